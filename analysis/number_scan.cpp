@@ -1,32 +1,37 @@
 #include "analysis/number_scan.h"
 
-#include "analysis/scalar_scan.h"
+#include "analysis/scan_kernels.h"
 
 namespace vorlind {
 
 namespace {
 
-template <typename Unit>
-LeadingDigitTally tallyOf(const Unit* begin, const Unit* end) noexcept
+LeadingDigitTally totalled(const DigitArray<std::int64_t>& counts) noexcept
 {
     LeadingDigitTally tally;
-    bool insideNumber = false;
-    detail::scanScalar(begin, end, tally.counts, insideNumber);
+    tally.counts = counts;
     for (int d = FirstDigit; d <= LastDigit; ++d)
-        tally.total += tally.counts[d];
+        tally.total += counts[d];
     return tally;
 }
 
 } // namespace
 
+// Both run on the kernel chosen once for this CPU (see scan_kernels.h).
 LeadingDigitTally scanLeadingDigits(std::string_view text) noexcept
 {
-    return tallyOf(text.data(), text.data() + text.size());
+    DigitArray<std::int64_t> counts;
+    bool insideNumber = false;
+    detail::activeScanKernel().bytes(text.data(), text.data() + text.size(), counts, insideNumber);
+    return totalled(counts);
 }
 
 LeadingDigitTally scanLeadingDigits(std::u16string_view text) noexcept
 {
-    return tallyOf(text.data(), text.data() + text.size());
+    DigitArray<std::int64_t> counts;
+    bool insideNumber = false;
+    detail::activeScanKernel().units(text.data(), text.data() + text.size(), counts, insideNumber);
+    return totalled(counts);
 }
 
 } // namespace vorlind

@@ -1,4 +1,5 @@
 #include "analysis/number_scan.h"
+#include "analysis/scan_kernels.h"
 
 #include "reference/ordered_passes.h"
 #include "case_name.h"
@@ -9,11 +10,58 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace vorlind {
 namespace {
 
 using namespace std::string_view_literals;
+using detail::ScanKernel;
+
+// Every suite below runs once per kernel this machine can run, so a fault in
+// one instruction set's kernel names that kernel.
+std::vector<const ScanKernel*> kernelsHere()
+{
+    std::vector<const ScanKernel*> kernels;
+    for (const ScanKernel& kernel : detail::builtScanKernels()) {
+        if (kernel.runsHere())
+            kernels.push_back(&kernel);
+    }
+    return kernels;
+}
+
+struct KernelName {
+    std::string operator()(const ::testing::TestParamInfo<const ScanKernel*>& row) const
+    {
+        return std::string(row.param->name);
+    }
+};
+
+LeadingDigitTally totalled(const DigitArray<std::int64_t>& counts)
+{
+    LeadingDigitTally tally;
+    tally.counts = counts;
+    for (int d = FirstDigit; d <= LastDigit; ++d)
+        tally.total += counts[d];
+    return tally;
+}
+
+LeadingDigitTally scanWith(const ScanKernel& kernel, std::string_view text)
+{
+    DigitArray<std::int64_t> counts;
+    bool inside = false;
+    kernel.bytes(text.data(), text.data() + text.size(), counts, inside);
+    return totalled(counts);
+}
+
+LeadingDigitTally scanWith(const ScanKernel& kernel, std::u16string_view text)
+{
+    DigitArray<std::int64_t> counts;
+    bool inside = false;
+    kernel.units(text.data(), text.data() + text.size(), counts, inside);
+    return totalled(counts);
+}
 
 struct ScanCase {
     const char* name;
@@ -48,23 +96,61 @@ const ScanCase scanCases[] = {
     {"nul_separates", "4\0" "8"sv, "48"},
     {"high_bytes_separate", "7\xb9" "3\xff" "2", "732"},
     {"utf8_superscript_two", "x\xc2\xb2 9", "9"},
+    // Bytes next to the transparent ones: '/' and '-' and '+' are not.
+    {"neighbours_of_transparent_bytes", "1/2-3+4*5" "\x2f" "6" "\xae" "7" "\xac" "8" "\xb0" "9",
+     "123456789"},
+    {"neighbours_of_digits", "1:2;3" "\xb1" "4" "\xb9" "5", "12345"},
+    {"every_digit_leads", "1 2 3 4 5 6 7 8 9", "123456789"},
 };
 
-class ScanCaseTest : public ::testing::TestWithParam<ScanCase> {};
-
-TEST_P(ScanCaseTest, FindsTheLeadingDigits)
+void PrintTo(const ScanCase& c, std::ostream* os)
 {
-    const ScanCase& c = GetParam();
-    const LeadingDigitTally expected = tallyOfLeadingDigits(c.leadingDigits);
-    EXPECT_EQ(scanLeadingDigits(c.text), expected);
-    // The oracle is held to the same table, so a fault there shows too.
-    EXPECT_EQ(reference::orderedPassesScan(c.text), expected);
+    *os << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ScanCaseTest, ::testing::ValuesIn(scanCases),
-                         CaseName{});
+// The oracle is held to the same table once, so a fault there shows too.
+class OracleCaseTest : public ::testing::TestWithParam<ScanCase> {};
 
-TEST(NumberScan, Utf16CodeUnitsOutsideAsciiSeparate)
+TEST_P(OracleCaseTest, FindsTheLeadingDigits)
+{
+    const ScanCase& c = GetParam();
+    EXPECT_EQ(reference::orderedPassesScan(c.text), tallyOfLeadingDigits(c.leadingDigits));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OracleCaseTest, ::testing::ValuesIn(scanCases), CaseName{});
+
+class ScanCaseTest
+    : public ::testing::TestWithParam<std::tuple<const ScanKernel*, ScanCase>> {};
+
+// Each text alone (all tail, for the block kernels), and framed in spaces so
+// that it sits inside whole blocks and straddles the edge between two.
+TEST_P(ScanCaseTest, FindsTheLeadingDigits)
+{
+    const auto& [kernel, c] = GetParam();
+    const LeadingDigitTally expected = tallyOfLeadingDigits(c.leadingDigits);
+    EXPECT_EQ(scanWith(*kernel, c.text), expected);
+    for (const std::size_t before : {0U, 1U, 60U, 63U, 64U, 127U}) {
+        std::string framed(before, ' ');
+        framed.append(c.text);
+        framed.append(200, ' ');
+        EXPECT_EQ(scanWith(*kernel, framed), expected) << before << " spaces before";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ScanCaseTest, ::testing::Combine(::testing::ValuesIn(kernelsHere()), ::testing::ValuesIn(scanCases)),
+    [](const ::testing::TestParamInfo<ScanCaseTest::ParamType>& row) {
+        return std::string(std::get<0>(row.param)->name) + "_" + std::get<1>(row.param).name;
+    });
+
+class KernelTest : public ::testing::TestWithParam<const ScanKernel*> {
+protected:
+    const ScanKernel& kernel() const { return *GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Kernels, KernelTest, ::testing::ValuesIn(kernelsHere()), KernelName{});
+
+TEST_P(KernelTest, Utf16CodeUnitsOutsideAsciiSeparate)
 {
     struct Utf16Case {
         std::u16string_view text;
@@ -76,32 +162,163 @@ TEST(NumberScan, Utf16CodeUnitsOutsideAsciiSeparate)
         {u"5\u0130" "2", "52"},  // I with dot: low byte is '0'
         {u"5\u012c" "2", "52"},  // low byte is ','
         {u"5\u012e" "2", "52"},  // low byte is '.'
+        {u"5\u8030" "2", "52"},  // reads as negative: must not narrow to '0'
+        {u"5\uff0c" "2", "52"},  // full-width comma
         {u"\uff11\uff12 3", "3"}, // full-width digits are not ASCII digits
         {u"\u00b9 \u00b2 8", "8"}, // superscripts neither
         {u"6\u20ac" "4", "64"},
+        {u"7\u00ff" "1\u0000" "2"sv, "712"},
     };
     for (const Utf16Case& c : cases) {
         const LeadingDigitTally expected = tallyOfLeadingDigits(c.leadingDigits);
-        EXPECT_EQ(scanLeadingDigits(c.text), expected) << c.leadingDigits;
         EXPECT_EQ(reference::orderedPassesScan(c.text), expected) << c.leadingDigits;
+        EXPECT_EQ(scanWith(kernel(), c.text), expected) << c.leadingDigits;
+        for (const std::size_t before : {0U, 1U, 60U, 63U, 64U, 127U}) {
+            std::u16string framed(before, u' ');
+            framed.append(c.text);
+            framed.append(200, u' ');
+            EXPECT_EQ(scanWith(kernel(), framed), expected) << c.leadingDigits << " after " << before;
+        }
     }
 }
 
-// Faster scans work in blocks; a number that starts, ends or is joined by a
-// transparent character on any side of a block edge must count exactly once.
-TEST(NumberScan, AgreesWithOracleForEveryPlantingAcrossBlockEdges)
+// A planted text and what to expect of it. The oracle is slow and ctest runs
+// every kernel in a process of its own, so the scalar kernel answers to the
+// oracle on these texts and every other kernel answers to the scalar kernel.
+template <typename Text>
+struct Planted {
+    Text text;
+    std::string what;
+};
+
+template <typename Text>
+LeadingDigitTally expectedOf(const ScanKernel& kernel, const Text& text)
 {
-    constexpr std::size_t length = 200; // crosses the 64, 128 and 192 edges
-    const std::string_view plants[] = {"7", "70", "0,7", "7.", "7,0.7", "77", "7 7", "07"};
-    for (const char background : {' ', '0', ',', 'x', '\xff'}) {
-        for (const std::string_view plant : plants) {
-            for (std::size_t at = 0; at + plant.size() <= length; ++at) {
-                std::string text(length, background);
-                text.replace(at, plant.size(), plant);
-                ASSERT_EQ(scanLeadingDigits(text), reference::orderedPassesScan(text))
-                    << "plant '" << plant << "' at " << at << " on '" << background << "'";
+    const ScanKernel& scalar = detail::builtScanKernels().front();
+    return &kernel == &scalar ? reference::orderedPassesScan(text) : scanWith(scalar, text);
+}
+
+// Faster scans work in 64-unit blocks; a number that starts, ends or is
+// joined by a transparent character on any side of a block edge must count
+// exactly once. 200 units cross the 64, 128 and 192 edges.
+const std::vector<Planted<std::string>>& bytePlantings()
+{
+    static const std::vector<Planted<std::string>> plantings = [] {
+        constexpr std::size_t length = 200;
+        const std::string_view plants[] = {"7", "70", "0,7", "7.", "7,0.7", "77", "7 7", "07", "9\xb1" "1"};
+        std::vector<Planted<std::string>> all;
+        for (const char background : {' ', '0', ',', 'x', '\xff', '\0'}) {
+            for (const std::string_view plant : plants) {
+                for (std::size_t at = 0; at + plant.size() <= length; ++at) {
+                    std::string text(length, background);
+                    text.replace(at, plant.size(), plant);
+                    all.push_back({std::move(text),
+                                   "plant '" + std::string(plant) + "' at " + std::to_string(at) +
+                                       " on byte " + std::to_string(static_cast<unsigned char>(background))});
+                }
             }
         }
+        return all;
+    }();
+    return plantings;
+}
+
+TEST_P(KernelTest, AgreesWithOracleForEveryPlantingAcrossBlockEdges)
+{
+    for (const auto& p : bytePlantings())
+        ASSERT_EQ(scanWith(kernel(), p.text), expectedOf(kernel(), p.text)) << p.what;
+}
+
+// The same in code units: a 64-unit block is 128 bytes, and units whose low
+// byte is a digit or a transparent byte must stay separators.
+const std::vector<Planted<std::u16string>>& unitPlantings()
+{
+    static const std::vector<Planted<std::u16string>> plantings = [] {
+        constexpr std::size_t length = 200;
+        const std::u16string_view plants[] = {u"7",  u"70", u"0,7", u"7,0.7", u"7 7",
+                                              u"7\u0131", u"7\u0130" "7", u"\u0131" "7", u"07"};
+        std::vector<Planted<std::u16string>> all;
+        for (const char16_t background : {u' ', u'0', u',', u'\u0130', u'\u0131', u'\u8031', u'\uff10'}) {
+            for (const std::u16string_view plant : plants) {
+                for (std::size_t at = 0; at + plant.size() <= length; ++at) {
+                    std::u16string text(length, background);
+                    text.replace(at, plant.size(), plant);
+                    all.push_back({std::move(text),
+                                   "plant " + std::to_string(&plant - plants) + " at " + std::to_string(at) +
+                                       " on unit " + std::to_string(static_cast<unsigned>(background))});
+                }
+            }
+        }
+        return all;
+    }();
+    return plantings;
+}
+
+TEST_P(KernelTest, AgreesWithOracleForEveryUtf16PlantingAcrossBlockEdges)
+{
+    for (const auto& p : unitPlantings())
+        ASSERT_EQ(scanWith(kernel(), p.text), expectedOf(kernel(), p.text)) << p.what;
+}
+
+// A transparent run longer than a block carries the number (or the lack of
+// one) through whole blocks: "7" + run + "3" is one number, and with a
+// separator before the run, the 3 starts one of its own.
+TEST_P(KernelTest, LongTransparentRunsCarryAcrossSeveralBlocks)
+{
+    for (const std::size_t run : {63U, 64U, 65U, 127U, 128U, 129U, 200U, 300U}) {
+        std::string transparent;
+        for (std::size_t i = 0; i < run; ++i)
+            transparent.push_back(",.0"[i % 3]);
+        for (std::size_t at = 0; at < 70; ++at) {
+            const std::string joined = std::string(at, 'x') + "7" + transparent + "3" + std::string(70, 'x');
+            const std::string split = std::string(at, 'x') + "7 " + transparent + "3" + std::string(70, 'x');
+            ASSERT_EQ(scanWith(kernel(), joined), tallyOfLeadingDigits("7")) << run << " at " << at;
+            ASSERT_EQ(scanWith(kernel(), split), tallyOfLeadingDigits("73")) << run << " at " << at;
+
+            const std::u16string wideJoined(joined.begin(), joined.end());
+            std::u16string wideSplit(joined.begin(), joined.end());
+            wideSplit[at + 1] = u'\u0130'; // low byte '0', but a separator
+            ASSERT_EQ(scanWith(kernel(), wideJoined), tallyOfLeadingDigits("7")) << run << " at " << at;
+            ASSERT_EQ(scanWith(kernel(), wideSplit), tallyOfLeadingDigits("73")) << run << " at " << at;
+        }
+    }
+}
+
+// The block kernels keep small counters in registers and empty them every
+// few blocks; texts where the same byte lane starts a number in every block,
+// for many blocks, would overflow a counter that was emptied too late.
+TEST_P(KernelTest, DenseNumbersOverManyBlocksCountExactly)
+{
+    for (const std::string_view unit : {"1 "sv, "2 "sv, "9 "sv, "8,"sv, "7\n3\t"sv, "123456789 "sv}) {
+        std::string text;
+        while (text.size() < (1U << 20))
+            text.append(unit);
+        const LeadingDigitTally expected = scanWith(detail::builtScanKernels().front(), text);
+        EXPECT_EQ(scanWith(kernel(), text), expected) << unit;
+        EXPECT_EQ(scanWith(kernel(), std::u16string(text.begin(), text.end())), expected) << unit;
+    }
+    std::string ones;
+    for (int i = 0; i < 100'000; ++i)
+        ones.append("1 ");
+    LeadingDigitTally expected;
+    expected.counts[1] = expected.total = 100'000;
+    EXPECT_EQ(scanWith(kernel(), ones), expected);
+}
+
+// A text scanned in pieces, with the inside-a-number state carried from one
+// piece to the next, tallies as the whole text does.
+TEST_P(KernelTest, CarriesANumberAcrossPieces)
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text.append("12,0.5 x0.07 1998-04-02 ,,,000...9");
+    const LeadingDigitTally whole = reference::orderedPassesScan(text);
+    for (std::size_t cut = 0; cut <= text.size(); cut += 13) {
+        DigitArray<std::int64_t> counts;
+        bool inside = false;
+        kernel().bytes(text.data(), text.data() + cut, counts, inside);
+        kernel().bytes(text.data() + cut, text.data() + text.size(), counts, inside);
+        ASSERT_EQ(totalled(counts), whole) << "cut at " << cut;
     }
 }
 
@@ -126,19 +343,67 @@ std::string randomText(std::mt19937_64& rng, std::size_t length)
     return text;
 }
 
-TEST(NumberScan, AgreesWithOracleOnSeededRandomTexts)
-{
-    std::mt19937_64 rng(20261212);
-    std::uniform_int_distribution<std::size_t> lengths(0, 700);
-    for (int round = 0; round < 400; ++round) {
-        const std::string text = randomText(rng, lengths(rng));
-        ASSERT_EQ(scanLeadingDigits(text), reference::orderedPassesScan(text)) << "round " << round;
+struct RandomTexts {
+    std::vector<Planted<std::string>> bytes;
+    std::vector<Planted<std::u16string>> units;
+};
 
-        std::u16string wide(text.begin(), text.end());
-        for (std::size_t i = 0; i < wide.size(); i += 7)
-            wide[i] = static_cast<char16_t>(wide[i] | 0x100); // low byte kept, not a byte
-        ASSERT_EQ(scanLeadingDigits(wide), reference::orderedPassesScan(wide)) << "round " << round;
+const RandomTexts& randomTexts()
+{
+    static const RandomTexts texts = [] {
+        RandomTexts all;
+        std::mt19937_64 rng(20261212);
+        std::uniform_int_distribution<std::size_t> lengths(0, 700);
+        for (int round = 0; round < 400; ++round) {
+            // A few long ones reach past the kernels' counter flushes.
+            std::string text = randomText(rng, round % 50 == 0 ? 20'000 : lengths(rng));
+            std::u16string wide(text.begin(), text.end());
+            for (std::size_t i = 0; i < wide.size(); i += 7)
+                wide[i] = static_cast<char16_t>(wide[i] | 0x100); // low byte kept, not a byte
+            const std::string what = "round " + std::to_string(round);
+            all.bytes.push_back({std::move(text), what});
+            all.units.push_back({std::move(wide), what});
+        }
+        return all;
+    }();
+    return texts;
+}
+
+TEST_P(KernelTest, AgreesWithOracleOnSeededRandomTexts)
+{
+    for (const auto& t : randomTexts().bytes)
+        ASSERT_EQ(scanWith(kernel(), t.text), expectedOf(kernel(), t.text)) << t.what;
+    for (const auto& t : randomTexts().units)
+        ASSERT_EQ(scanWith(kernel(), t.text), expectedOf(kernel(), t.text)) << t.what;
+}
+
+TEST(ScanKernels, ScalarIsBuiltFirstAndRunsEverywhere)
+{
+    ASSERT_FALSE(detail::builtScanKernels().empty());
+    EXPECT_EQ(detail::builtScanKernels().front().name, "scalar");
+    EXPECT_TRUE(detail::builtScanKernels().front().runsHere());
+}
+
+TEST(ScanKernels, ForcedNameWinsOnlyWhenItRunsHere)
+{
+    const ScanKernel& fastest = *kernelsHere().back();
+    EXPECT_EQ(&detail::chooseScanKernel(nullptr), &fastest);
+    EXPECT_EQ(&detail::chooseScanKernel("no-such-kernel"), &fastest);
+    for (const ScanKernel& kernel : detail::builtScanKernels()) {
+        const std::string name(kernel.name);
+        EXPECT_EQ(&detail::chooseScanKernel(name.c_str()), kernel.runsHere() ? &kernel : &fastest)
+            << name;
     }
+}
+
+TEST(NumberScan, PublicScanUsesTheActiveKernel)
+{
+    const std::string& text = randomTexts().bytes[1].text;
+    const std::u16string& wide = randomTexts().units[1].text;
+    EXPECT_EQ(scanLeadingDigits(text), reference::orderedPassesScan(text));
+    EXPECT_EQ(scanLeadingDigits(std::u16string_view(wide)), reference::orderedPassesScan(wide));
+    EXPECT_EQ(scanLeadingDigits(std::string_view()), LeadingDigitTally{});
+    EXPECT_EQ(scanLeadingDigits(std::u16string_view()), LeadingDigitTally{});
 }
 
 } // namespace

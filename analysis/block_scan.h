@@ -1,0 +1,51 @@
+#pragma once
+
+// What every block kernel shares: the start mask of a 64-byte block from its
+// digit and transparent masks, and the bookkeeping around it.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace vorlind::detail {
+
+inline constexpr std::size_t BlockBytes = 64;
+
+// How far ahead the kernels ask for memory. The hardware prefetcher falls
+// behind loops that spend more than a few cycles per cache line.
+inline constexpr std::size_t PrefetchAhead = 4096;
+
+// Bit i of each mask is byte i of the block: `digits` holds '1'-'9',
+// `transparent` holds ',' '.' '0'; every other byte separates.
+// `inside` is 1 when a number runs into the block from the one before, and
+// leaves as 1 when a number runs on past its last byte.
+//
+// Being inside a number after byte i means: the nearest byte at or before i
+// that is not transparent is a digit. So each digit (and the carry, as a
+// digit just before bit 0) seeds a run that goes on through the transparent
+// bytes after it and stops at the next byte that is not transparent. Adding
+// the seed one place above the digit to the transparent mask does exactly
+// that: the carry ripples through the transparent ones and lands on the first
+// byte that is not transparent. Seeds never share a run, because a seed needs
+// a digit right below it and a digit ends any transparent run. The bits the
+// addition flips are the run and the byte that stops it; a digit among those
+// stopping bytes has a number open before it, and is no start.
+[[nodiscard, gnu::always_inline]] inline std::uint64_t startMask(std::uint64_t digits,
+                                                                 std::uint64_t transparent,
+                                                                 std::uint64_t& inside) noexcept
+{
+    const std::uint64_t seeds = (digits << 1) | inside;
+    const std::uint64_t flipped = (transparent + seeds) ^ transparent;
+    inside = (digits | (transparent & flipped)) >> 63;
+    return digits & ~flipped;
+}
+
+// The kernels prefetch by address: the prefetch may reach past the end of the
+// text, which is harmless for a prefetch but not a pointer to form.
+[[gnu::always_inline]] inline void prefetchAhead(const void* at) noexcept
+{
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(at) +
+                                                     PrefetchAhead));
+}
+
+} // namespace vorlind::detail

@@ -1,0 +1,174 @@
+// The AVX2 kernel: 64-byte blocks as two 32-byte halves. The start mask goes
+// back into a vector, and the leading digits are tallied in registers: four
+// byte shuffles turn each start into a one in a nibble counter (digits 1 and
+// 2 share a byte, 3 and 4 the next, ...), and the nibbles are summed into
+// 64-bit lanes before they can overflow. Digit 9 is what the others leave of
+// the number of starts.
+
+#include "analysis/block_scan.h"
+#include "analysis/scalar_scan.h"
+#include "analysis/scan_kernels.h"
+
+#if defined(__x86_64__)
+
+#include <immintrin.h>
+
+#include <algorithm>
+
+#define VORLIND_AVX2 __attribute__((target("avx2,popcnt")))
+
+namespace vorlind::detail {
+
+namespace {
+
+VORLIND_AVX2 inline __m256i load32(const char* p) noexcept
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// 32 code units narrowed to bytes with saturation (a unit above 255 becomes
+// 255, or 0 from 0x8000 up: separators both), put back in order after the
+// per-lane pack.
+VORLIND_AVX2 inline __m256i load32(const char16_t* p) noexcept
+{
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 16));
+    return _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high),
+                                       _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+}
+
+VORLIND_AVX2 inline std::uint64_t digitBits(__m256i v) noexcept
+{
+    // '1'-'9' moved to the bottom of the signed range.
+    const __m256i shifted = _mm256_add_epi8(v, _mm256_set1_epi8(static_cast<char>(128 - '1')));
+    const __m256i digits = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(-128 + 9)), shifted);
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(digits));
+}
+
+VORLIND_AVX2 inline std::uint64_t transparentBits(__m256i v) noexcept
+{
+    // ',' and '.' are the only bytes that read '.' with bit 1 set.
+    const __m256i commaOrPoint =
+        _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(2)), _mm256_set1_epi8('.'));
+    const __m256i zero = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('0'));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(commaOrPoint, zero)));
+}
+
+struct PairCounters {
+    __m256i ones; // digits 1 (low nibble) and 2 (high nibble)
+    __m256i threes;
+    __m256i fives;
+    __m256i sevens;
+};
+
+// Adds the starts among 32 bytes to the nibble counters.
+[[gnu::always_inline]] VORLIND_AVX2 inline void tallyStarts(__m256i v, std::uint32_t starts,
+                                                            PairCounters& c) noexcept
+{
+    // Bit i of the mask to byte i: each byte takes the mask byte that holds
+    // its bit, then tests its own bit. Bytes that start nothing become 0xff,
+    // which the shuffles below read as zero.
+    const __m256i spread = _mm256_shuffle_epi8(
+        _mm256_set1_epi32(static_cast<int>(starts)),
+        _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, //
+                         2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
+    const __m256i bit = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201ULL));
+    const __m256i none = _mm256_cmpeq_epi8(_mm256_and_si256(spread, bit), _mm256_setzero_si256());
+    const __m256i index = _mm256_or_si256(v, none); // a start's low nibble is its digit
+    c.ones = _mm256_add_epi8(c.ones, _mm256_shuffle_epi8(
+        _mm256_setr_epi8(0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), index));
+    c.threes = _mm256_add_epi8(c.threes, _mm256_shuffle_epi8(
+        _mm256_setr_epi8(0, 0, 0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         0, 0, 0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), index));
+    c.fives = _mm256_add_epi8(c.fives, _mm256_shuffle_epi8(
+        _mm256_setr_epi8(0, 0, 0, 0, 0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         0, 0, 0, 0, 0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0), index));
+    c.sevens = _mm256_add_epi8(c.sevens, _mm256_shuffle_epi8(
+        _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 1, 16, 0, 0, 0, 0, 0, 0, 0,
+                         0, 0, 0, 0, 0, 0, 0, 1, 16, 0, 0, 0, 0, 0, 0, 0), index));
+}
+
+// Both nibbles of every byte summed into 64-bit lanes.
+[[gnu::always_inline]] VORLIND_AVX2 inline void addNibbles(__m256i pair, __m256i& low,
+                                                           __m256i& high) noexcept
+{
+    const __m256i nibble = _mm256_set1_epi8(0x0f);
+    const __m256i zero = _mm256_setzero_si256();
+    low = _mm256_add_epi64(low, _mm256_sad_epu8(_mm256_and_si256(pair, nibble), zero));
+    high = _mm256_add_epi64(
+        high, _mm256_sad_epu8(_mm256_and_si256(_mm256_srli_epi16(pair, 4), nibble), zero));
+}
+
+VORLIND_AVX2 inline std::int64_t laneSum(__m256i v) noexcept
+{
+    alignas(32) std::uint64_t lanes[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), v);
+    return static_cast<std::int64_t>(lanes[0] + lanes[1] + lanes[2] + lanes[3]);
+}
+
+template <typename Unit>
+VORLIND_AVX2 void scanAvx2(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
+                           bool& insideNumber) noexcept
+{
+    // A byte lane gains at most two per block (one per half), so a nibble
+    // holds seven blocks.
+    constexpr std::size_t blocksPerFlush = 7;
+    __m256i sums[8];
+    for (__m256i& s : sums)
+        s = _mm256_setzero_si256();
+    std::int64_t total = 0;
+    std::uint64_t inside = insideNumber ? 1U : 0U;
+    const Unit* p = begin;
+    while (static_cast<std::size_t>(end - p) >= BlockBytes) {
+        const std::size_t blocks =
+            std::min(blocksPerFlush, static_cast<std::size_t>(end - p) / BlockBytes);
+        PairCounters c{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
+                       _mm256_setzero_si256()};
+        for (std::size_t b = 0; b < blocks; ++b, p += BlockBytes) {
+            prefetchAhead(p);
+            if constexpr (sizeof(Unit) == 2)
+                prefetchAhead(p + BlockBytes / 2);
+            const __m256i low = load32(p);
+            const __m256i high = load32(p + 32);
+            const std::uint64_t starts =
+                startMask(digitBits(low) | (digitBits(high) << 32),
+                          transparentBits(low) | (transparentBits(high) << 32), inside);
+            total += std::popcount(starts);
+            tallyStarts(low, static_cast<std::uint32_t>(starts), c);
+            tallyStarts(high, static_cast<std::uint32_t>(starts >> 32), c);
+        }
+        addNibbles(c.ones, sums[0], sums[1]);
+        addNibbles(c.threes, sums[2], sums[3]);
+        addNibbles(c.fives, sums[4], sums[5]);
+        addNibbles(c.sevens, sums[6], sums[7]);
+    }
+    std::int64_t belowNine = 0;
+    for (int d = FirstDigit; d < LastDigit; ++d) {
+        const std::int64_t count = laneSum(sums[d - FirstDigit]);
+        counts[d] += count;
+        belowNine += count;
+    }
+    counts[LastDigit] += total - belowNine;
+    bool insideTail = inside != 0;
+    scanScalar(p, end, counts, insideTail);
+    insideNumber = insideTail;
+}
+
+} // namespace
+
+void scanBytesAvx2(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
+                   bool& insideNumber) noexcept
+{
+    scanAvx2(begin, end, counts, insideNumber);
+}
+
+void scanUnitsAvx2(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
+                   bool& insideNumber) noexcept
+{
+    scanAvx2(begin, end, counts, insideNumber);
+}
+
+} // namespace vorlind::detail
+
+#endif
