@@ -1,0 +1,335 @@
+#include "window/form1.h"
+
+#include "analysis/number_scan.h"
+#include "analysis/share_table.h"
+#include "case_name.h"
+#include "chart/chart_layout.h"
+#include "window/form_label.h"
+#include "window/form_line.h"
+#include "window/mouse_pointer.h"
+#include "window/twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vorlind {
+namespace {
+
+using forms::FormLabel;
+using forms::FormLine;
+using forms::MousePointer;
+
+constexpr float ChartFrameHeight = 4575;
+
+// What a Go can change, as the controls hold it.
+struct ChartState {
+    std::vector<forms::TwipsRect> bars; // Label2(1..9), then Label3(1..9)
+    float frameTop = 0;
+    QString frameCaption;
+    float baselineY1 = 0;
+    float baselineY2 = 0;
+    float outerWidth = 0;
+
+    bool operator==(const ChartState& other) const
+    {
+        if (bars.size() != other.bars.size())
+            return false;
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            const forms::TwipsRect& a = bars[i];
+            const forms::TwipsRect& b = other.bars[i];
+            if (a.left != b.left || a.top != b.top || a.width != b.width || a.height != b.height)
+                return false;
+        }
+        return frameTop == other.frameTop && frameCaption == other.frameCaption &&
+               baselineY1 == other.baselineY1 && baselineY2 == other.baselineY2 &&
+               outerWidth == other.outerWidth;
+    }
+};
+
+// What the next message box showed, closed by pressing its only button.
+struct SeenMessageBox {
+    bool seen = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttons = 0;
+    MousePointer pointer = MousePointer::Default;
+};
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    template <typename T>
+    T* control(const char* name)
+    {
+        T* found = form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    FormLabel* label(const QString& name) { return form.findChild<FormLabel*>(name); }
+    FormLabel* expectedBar(int d) { return label(QStringLiteral("Label2_%1").arg(d)); }
+    FormLabel* actualBar(int d) { return label(QStringLiteral("Label3_%1").arg(d)); }
+    QPlainTextEdit* text1() { return control<QPlainTextEdit>("Text1"); }
+    QPushButton* goButton() { return control<QPushButton>("Command1"); }
+    QPushButton* resetButton() { return control<QPushButton>("Command2"); }
+
+    ChartState chartState()
+    {
+        ChartState state;
+        for (int d = FirstDigit; d <= LastDigit; ++d)
+            state.bars.push_back(expectedBar(d)->twips());
+        for (int d = FirstDigit; d <= LastDigit; ++d)
+            state.bars.push_back(actualBar(d)->twips());
+        FormLabel* frame = control<FormLabel>("Label4");
+        state.frameTop = frame->twipsTop();
+        state.frameCaption = frame->text();
+        auto* baseline = control<FormLine>("Line1");
+        state.baselineY1 = baseline->y1();
+        state.baselineY2 = baseline->y2();
+        state.outerWidth = form.outerWidthTwips();
+        return state;
+    }
+
+    void go(const QString& text)
+    {
+        text1()->setPlainText(text);
+        goButton()->click();
+    }
+
+    // Runs `action`, which should open a message box, and closes the box.
+    template <typename Action>
+    SeenMessageBox closeMessageBoxOpenedBy(Action action)
+    {
+        SeenMessageBox seen;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            poll.stop();
+            seen = {true,         box->text(),           box->windowTitle(),
+                    box->icon(),  box->buttons().size(), forms::mousePointer()};
+            box->buttons().front()->click();
+        });
+        poll.start();
+        action();
+        return seen;
+    }
+
+    Form1 form;
+};
+
+TEST_F(Form1Test, StartsNarrowWithOnlyTheInputInViewAndFocusInTheText)
+{
+    EXPECT_EQ(form.objectName(), "Form1");
+    EXPECT_EQ(form.windowTitle(), "Vorlind");
+    EXPECT_EQ(form.outerWidthTwips(), 4800.0f);
+    EXPECT_EQ(form.frameGeometry().width(), 320); // the outer width, frame and all
+    EXPECT_EQ(form.height(), 337);
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+
+    QStringList inView;
+    for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && form.rect().intersects(child->geometry()))
+            inView << child->objectName();
+    inView.sort();
+    EXPECT_EQ(inView, QStringList({"Command1", "Command2", "Label1", "Text1"}));
+
+    EXPECT_EQ(QApplication::focusWidget(), text1());
+    EXPECT_EQ(forms::mousePointer(), MousePointer::Default);
+}
+
+TEST_F(Form1Test, GoDrawsTheChartTheLayoutGivesAndWidensTheWindow)
+{
+    const std::u16string text = u"12 apples, 345 pears\n0.0067 kg";
+    go(QString::fromStdU16String(text));
+
+    const LeadingDigitTally tally = scanLeadingDigits(std::u16string_view(text));
+    ASSERT_EQ(tally.total, 3);
+    const ChartLayout layout = layoutChart(actualPerMille(tally), tally.total, ChartFrameHeight);
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(expectedBar(d)->twipsTop(), layout.expectedBars[d].top);
+        EXPECT_EQ(expectedBar(d)->twipsHeight(), layout.expectedBars[d].height);
+        EXPECT_EQ(actualBar(d)->twipsTop(), layout.actualBars[d].top);
+        EXPECT_EQ(actualBar(d)->twipsHeight(), layout.actualBars[d].height);
+    }
+    EXPECT_EQ(control<FormLabel>("Label4")->text(), "3 Values Analysed");
+    EXPECT_EQ(control<FormLabel>("Label4")->twipsTop(), layout.frameTop);
+    EXPECT_EQ(control<FormLine>("Line1")->y1(), 4540.0f);
+    EXPECT_EQ(control<FormLine>("Line1")->y2(), 4540.0f);
+    EXPECT_EQ(form.outerWidthTwips(), 10900.0f);
+    EXPECT_EQ(form.frameGeometry().width(), 727);
+    EXPECT_EQ(form.height(), 337);
+    EXPECT_EQ(forms::mousePointer(), MousePointer::Default);
+}
+
+TEST_F(Form1Test, GoOnNoNumbersSaysSoAndChangesNothing)
+{
+    const ChartState before = chartState();
+    const SeenMessageBox box = closeMessageBoxOpenedBy([&] { go(QStringLiteral("no digits, only 0.00 and ,.")); });
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.text, "No numbers found");
+    EXPECT_EQ(box.title, "Vorlind");
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, 1);
+    EXPECT_EQ(box.pointer, MousePointer::Hourglass);
+
+    EXPECT_EQ(chartState(), before);
+    EXPECT_EQ(form.frameGeometry().width(), 320);
+    EXPECT_EQ(forms::mousePointer(), MousePointer::Default);
+}
+
+TEST_F(Form1Test, ResetClearsTheTextAndAGoOnNothingKeepsTheFirstChart)
+{
+    go(QStringLiteral("12 345 6789"));
+    const ChartState first = chartState();
+
+    resetButton()->click();
+    EXPECT_TRUE(text1()->toPlainText().isEmpty());
+    EXPECT_EQ(chartState(), first);
+
+    const SeenMessageBox box = closeMessageBoxOpenedBy([&] { goButton()->click(); });
+    EXPECT_TRUE(box.seen);
+    EXPECT_EQ(chartState(), first);
+    EXPECT_EQ(form.frameGeometry().width(), 727);
+}
+
+TEST_F(Form1Test, GoTwiceOnTheSameTextGivesTheSameChart)
+{
+    go(QStringLiteral("31 41 59 26 53 58 97 93 23 84 62 64 33 83 27 95"));
+    const ChartState first = chartState();
+    goButton()->click();
+    EXPECT_EQ(chartState(), first);
+}
+
+// An access key presses its button the way a click does, with the button
+// shown pressed for a moment first: wait for the click.
+TEST_F(Form1Test, AccessKeysActAsTheButtons)
+{
+    QSignalSpy goes(goButton(), &QPushButton::clicked);
+    QSignalSpy resets(resetButton(), &QPushButton::clicked);
+    QTest::keyClicks(text1(), QStringLiteral("12 345 6789"));
+    QTest::keyClick(text1(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return goes.count() == 1; }));
+    EXPECT_EQ(control<FormLabel>("Label4")->text(), "3 Values Analysed");
+    EXPECT_EQ(form.outerWidthTwips(), 10900.0f);
+
+    QTest::keyClick(text1(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resets.count() == 1; }));
+    EXPECT_TRUE(text1()->toPlainText().isEmpty());
+    EXPECT_EQ(control<FormLabel>("Label4")->text(), "3 Values Analysed");
+
+    // Space presses the button that has the focus.
+    text1()->setPlainText(QStringLiteral("7 8"));
+    goButton()->setFocus();
+    QTest::keyClick(goButton(), Qt::Key_Space);
+    EXPECT_EQ(goes.count(), 2);
+    EXPECT_EQ(control<FormLabel>("Label4")->text(), "2 Values Analysed");
+}
+
+// Enter and Escape press no button, whichever control has the focus.
+struct KeyCase {
+    std::string name;
+    const char* focus;
+    Qt::Key key;
+
+    friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class Form1KeyTest : public Form1Test, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Form1KeyTest, PressesNoButton)
+{
+    const KeyCase& c = GetParam();
+    text1()->setPlainText(QStringLiteral("12 345"));
+    QSignalSpy goes(goButton(), &QPushButton::clicked);
+    QSignalSpy resets(resetButton(), &QPushButton::clicked);
+    auto* target = control<QWidget>(c.focus);
+    target->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, c.key);
+    EXPECT_EQ(goes.count(), 0);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_TRUE(text1()->toPlainText().contains(QStringLiteral("12 345")));
+    EXPECT_EQ(form.outerWidthTwips(), 4800.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EnterAndEscape, Form1KeyTest,
+    ::testing::Values(KeyCase{"return_in_text", "Text1", Qt::Key_Return},
+                      KeyCase{"escape_in_text", "Text1", Qt::Key_Escape},
+                      KeyCase{"return_on_go", "Command1", Qt::Key_Return},
+                      KeyCase{"enter_on_go", "Command1", Qt::Key_Enter},
+                      KeyCase{"escape_on_go", "Command1", Qt::Key_Escape},
+                      KeyCase{"return_on_reset", "Command2", Qt::Key_Return},
+                      KeyCase{"escape_on_reset", "Command2", Qt::Key_Escape}),
+    CaseName{});
+
+// The drawn window: bars in their colours where the layout puts them, in
+// front of the frame, the baseline in front of the bars, the legend swatch.
+TEST_F(Form1Test, ChartIsDrawnWhereTheLayoutPutsIt)
+{
+    const std::u16string text = u"1 2 3 4 5 6 7 8 9 11 22 13";
+    go(QString::fromStdU16String(text));
+    const ChartLayout layout =
+        layoutChart(actualPerMille(scanLeadingDigits(std::u16string_view(text))), 12, ChartFrameHeight);
+    const QImage image = form.grab().toImage();
+    ASSERT_EQ(image.size(), form.size());
+    const auto colourAt = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+
+    const QColor cyan(0, 255, 255);
+    const QColor salmon(255, 128, 128);
+    const QColor black(0, 0, 0);
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        SCOPED_TRACE(d);
+        const forms::TwipsRect expectedTwips = expectedBar(d)->twips();
+        const QRect expected = forms::pixelRectFromTwips(
+            {expectedTwips.left, layout.expectedBars[d].top, 255, layout.expectedBars[d].height});
+        const QRect actual = forms::pixelRectFromTwips(
+            {actualBar(d)->twips().left, layout.actualBars[d].top, 255, layout.actualBars[d].height});
+        ASSERT_GT(expected.height(), 12);
+        ASSERT_GT(actual.height(), 12);
+        // Away from the digit caption at the top and the baseline at the foot.
+        EXPECT_EQ(colourAt(expected.left() + 6, expected.bottom() - 6), cyan);
+        EXPECT_EQ(colourAt(actual.center().x(), actual.bottom() - 6), salmon);
+        EXPECT_EQ(colourAt(actual.center().x(), actual.top() - 2), form.palette().color(QPalette::Window));
+        EXPECT_EQ(colourAt(actual.center().x(), 303), black); // the baseline across its foot
+    }
+
+    // The baseline: 3 pixels thick on row 303 (4540 twips), from x 336 to 696.
+    for (const int y : {302, 303, 304})
+        for (const int x : {336, 500, 696})
+            EXPECT_EQ(colourAt(x, y), black) << x << ',' << y;
+    EXPECT_NE(colourAt(500, 300), black);
+    EXPECT_NE(colourAt(500, 306), black);
+
+    const QRect swatch = control<FormLabel>("Label8")->geometry();
+    EXPECT_EQ(colourAt(swatch.center().x(), swatch.center().y()), QColor(255, 128, 0));
+    EXPECT_EQ(colourAt(swatch.left(), swatch.center().y()), black); // its border
+}
+
+} // namespace
+} // namespace vorlind

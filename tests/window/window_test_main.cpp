@@ -1,0 +1,18 @@
+#include "window/application.h"
+
+#include <QApplication>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+// One QApplication for every window test, set up as main() sets up Vorlind.
+// Headless unless told otherwise, so that listing the tests needs no display.
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    vorlind::setUpApplication(application);
+    return RUN_ALL_TESTS();
+}

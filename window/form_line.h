@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QPaintEvent;
+
+namespace vorlind::forms {
+
+// A straight line between two points given in twips, 3 pixels wide, black.
+// It is a control like any other: it stacks in front of or behind its
+// siblings and lets the mouse through to what lies under it.
+class FormLine : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int WidthInPixels = 3;
+
+    explicit FormLine(QWidget* parent);
+
+    [[nodiscard]] float x1() const noexcept { return x1_; }
+    [[nodiscard]] float y1() const noexcept { return y1_; }
+    [[nodiscard]] float x2() const noexcept { return x2_; }
+    [[nodiscard]] float y2() const noexcept { return y2_; }
+
+    void setEnds(float x1, float y1, float x2, float y2);
+    void setY1(float y1);
+    void setY2(float y2);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The widget covers the line's bounding box and the pen around it.
+    void placeOnForm();
+
+    float x1_ = 0;
+    float y1_ = 0;
+    float x2_ = 0;
+    float y2_ = 0;
+};
+
+} // namespace vorlind::forms
