@@ -24,3 +24,9 @@ vorlind_ensure_packages() {
 # What every build needs: the compiler, CMake with Ninja, and Qt 6 Widgets
 # with a font to draw text in.
 VORLIND_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+
+# The fuzz build: clang with libFuzzer and the sanitizer runtimes.
+VORLIND_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+# The benchmarks: Google Benchmark.
+VORLIND_BENCH_PACKAGES=(libbenchmark-dev)
