@@ -2,8 +2,8 @@
 
 #include "window/form_label.h"
 #include "window/form_line.h"
+#include "window/form_text_box.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QString>
@@ -55,14 +55,10 @@ QPushButton* Form::addButton(const QString& name, const QString& caption, const 
     return button;
 }
 
-QPlainTextEdit* Form::addTextBox(const QString& name, const TwipsRect& place)
+FormTextBox* Form::addTextBox(const QString& name, const TwipsRect& place)
 {
-    auto* box = new QPlainTextEdit(this);
+    auto* box = new FormTextBox(this);
     box->setObjectName(name);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
     box->setGeometry(pixelRectFromTwips(place));
     return box;
 }

@@ -6,7 +6,6 @@
 
 #include <span>
 
-class QPlainTextEdit;
 class QPushButton;
 class QShowEvent;
 class QString;
@@ -15,6 +14,7 @@ namespace vorlind::forms {
 
 class FormLabel;
 class FormLine;
+class FormTextBox;
 
 // A window laid out in twips: fixed single border (it cannot be resized or
 // maximised), a client area of a set height, and an outer width that the
@@ -39,11 +39,10 @@ protected:
     Form(float clientWidth, float clientHeight, QWidget* parent = nullptr);
 
     // Each control is named (its object name) and placed in twips. Buttons
-    // never act as default buttons; the text box is multi-line, does not
-    // wrap, always shows both scroll bars, and Tab leaves it.
+    // never act as default buttons.
     FormLabel* addLabel(const QString& name, const QString& caption, const TwipsRect& place);
     QPushButton* addButton(const QString& name, const QString& caption, const TwipsRect& place);
-    QPlainTextEdit* addTextBox(const QString& name, const TwipsRect& place);
+    FormTextBox* addTextBox(const QString& name, const TwipsRect& place);
     FormLine* addLine(const QString& name, float x1, float y1, float x2, float y2);
 
     // Restacks the given controls, the first in front of all the others.

@@ -17,7 +17,6 @@
 #include "analysis/digit_array.h"
 #include "window/form.h"
 
-class QPlainTextEdit;
 class QPushButton;
 
 namespace vorlind {
@@ -27,6 +26,7 @@ struct LeadingDigitTally;
 namespace forms {
 class FormLabel;
 class FormLine;
+class FormTextBox;
 } // namespace forms
 
 class Form1 : public forms::Form {
@@ -36,7 +36,7 @@ public:
     explicit Form1(QWidget* parent = nullptr);
 
     // The controls, by form name. Label2 and Label3 are indexed by digit, 1-9.
-    [[nodiscard]] QPlainTextEdit* text1() const noexcept { return text1_; }
+    [[nodiscard]] forms::FormTextBox* text1() const noexcept { return text1_; }
     [[nodiscard]] QPushButton* command1() const noexcept { return command1_; } // Go
     [[nodiscard]] QPushButton* command2() const noexcept { return command2_; } // Reset
     [[nodiscard]] forms::FormLabel* label1() const noexcept { return label1_; } // "Text for analysis:"
@@ -62,7 +62,7 @@ private:
 
     QPushButton* command2_ = nullptr;
     QPushButton* command1_ = nullptr;
-    QPlainTextEdit* text1_ = nullptr;
+    forms::FormTextBox* text1_ = nullptr;
     forms::FormLabel* label9_ = nullptr;
     forms::FormLabel* label8_ = nullptr;
     forms::FormLabel* label7_ = nullptr;

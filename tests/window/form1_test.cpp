@@ -185,6 +185,14 @@ TEST_F(Form1Test, GoDrawsTheChartTheLayoutGivesAndWidensTheWindow)
     EXPECT_EQ(forms::mousePointer(), MousePointer::Default);
 }
 
+// Go reads the box's raw text, where paragraphs end in U+2029: line breaks
+// and non-breaking spaces must still part numbers.
+TEST_F(Form1Test, LineBreaksAndNonBreakingSpacesSeparateNumbers)
+{
+    go(QStringLiteral("12\n34\u00A056\r\n78\u2029" "9"));
+    EXPECT_EQ(control<FormLabel>("Label4")->text(), "5 Values Analysed");
+}
+
 TEST_F(Form1Test, GoOnNoNumbersSaysSoAndChangesNothing)
 {
     const ChartState before = chartState();

@@ -1,12 +1,15 @@
 #include "window/form.h"
 #include "window/form_label.h"
 #include "window/form_line.h"
+#include "window/form_text_box.h"
 #include "window/mouse_pointer.h"
 #include "window/twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QRect>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,24 @@ TEST(FormLine, CoversItsEndPointsAndMovesWithThem)
     line->setY1(4540);
     line->setY2(4540);
     EXPECT_EQ(line->geometry(), QRect(335, 302, 363, 3));
+}
+
+// Our paste skips QPlainTextEdit's fragment copy; it must still replace the
+// selection, keep the line breaks and undo in one step.
+TEST(FormTextBox, PasteReplacesTheSelectionKeepingLineBreaks)
+{
+    FormTextBox box(nullptr);
+    box.setPlainText(QStringLiteral("12 old 34"));
+    QTextCursor cursor = box.textCursor();
+    cursor.setPosition(3);
+    cursor.setPosition(6, QTextCursor::KeepAnchor);
+    box.setTextCursor(cursor);
+    QApplication::clipboard()->setText(QStringLiteral("5\n6\n7"));
+    box.paste();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("12 5\n6\n7 34"));
+    EXPECT_EQ(box.blockCount(), 3);
+    box.undo();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("12 old 34"));
 }
 
 TEST(Form, OuterWidthReadsBackAsSetAndSizesTheClientArea)
