@@ -2,6 +2,8 @@
 
 #include "analysis/digit_array.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -24,6 +26,36 @@ enum class CharRole : std::uint8_t {
     return CharRole::Separator;
 }
 
+// The role of every byte, looked up rather than compared: compilers turn the
+// comparisons of roleOf back into branches.
+inline constexpr auto byteRoles = [] {
+    std::array<std::uint8_t, 256> roles{};
+    for (std::uint32_t code = 0; code < 256; ++code)
+        roles[code] = static_cast<std::uint8_t>(roleOf(code));
+    return roles;
+}();
+
+// One for each digit's count in a packed word of counts, 7 bits apiece, and
+// nothing for the other bytes.
+inline constexpr int PackedCountBits = 7;
+inline constexpr auto packedCountOne = [] {
+    std::array<std::uint64_t, 256> ones{};
+    for (std::uint32_t code = '1'; code <= '9'; ++code)
+        ones[code] = std::uint64_t{1} << ((code - '1') * PackedCountBits);
+    return ones;
+}();
+
+// A character as an index into the tables above. Widened without sign
+// extension, so a byte >= 128 or a code unit outside ASCII can never pass for
+// a digit, whatever char's sign; a code unit above 255 reads as 255, a
+// separator.
+template <typename Unit>
+[[nodiscard]] constexpr std::uint32_t byteOf(Unit unit) noexcept
+{
+    const std::uint32_t code = static_cast<std::make_unsigned_t<Unit>>(unit);
+    return code < 255U ? code : 255U;
+}
+
 // The plain one-pass scan, and the part of every faster scan that handles what
 // does not fill a whole block. `insideNumber` carries across calls, so a text
 // can be scanned in pieces: a number that runs to the end of one piece goes on
@@ -34,21 +66,49 @@ template <typename Unit>
 void scanScalar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
                 bool& insideNumber) noexcept
 {
-    // Index 0 collects the characters that start nothing; 1-9 the digits.
-    std::int64_t starts[10] = {};
-    unsigned inside = insideNumber ? 1U : 0U;
-    for (const Unit* p = begin; p != end; ++p) {
-        // Widen without sign extension, so a byte >= 128 or a code unit
-        // outside ASCII can never pass for a digit, whatever char's sign.
-        const std::uint32_t code = static_cast<std::make_unsigned_t<Unit>>(*p);
-        const unsigned digit = (code - '1' <= 8U) ? 1U : 0U;
-        const unsigned transparent = roleOf(code) == CharRole::Transparent ? 1U : 0U;
-        const unsigned start = digit & (inside ^ 1U);
-        starts[(code - '0') * start] += start;
-        inside = digit | (transparent & inside);
+    // The counts of a run of characters stay in one register, 7 bits per
+    // digit: no two starts are neighbours, so 254 characters hold at most
+    // 127 starts, and no count overflows into the next.
+    constexpr std::size_t run = 2 * ((1U << PackedCountBits) - 1);
+    std::uint64_t inside = insideNumber ? 1U : 0U;
+    const Unit* p = begin;
+    while (p != end) {
+        const Unit* runEnd = p + std::min(run, static_cast<std::size_t>(end - p));
+        std::uint64_t packed = 0;
+        // Two characters a step, with the state after both worked out apart
+        // from the state before them: the loop then waits on two operations
+        // per pair rather than per character.
+        for (; runEnd - p >= 2; p += 2) {
+            const std::uint32_t first = byteOf(p[0]);
+            const std::uint32_t second = byteOf(p[1]);
+            const std::uint64_t firstRole = byteRoles[first];
+            const std::uint64_t secondRole = byteRoles[second];
+            const std::uint64_t firstDigit = firstRole >> 1;
+            const std::uint64_t secondDigit = secondRole >> 1;
+            const std::uint64_t insideBetween = firstDigit | (firstRole & inside);
+            // A digit counts when no number is open before it.
+            packed += packedCountOne[first] & (inside - 1);
+            packed += packedCountOne[second] & (insideBetween - 1);
+            // Role bit 0: transparent. Inside after the pair: the second is
+            // a digit, or transparent after a digit, or both transparent
+            // after being inside.
+            const std::uint64_t setByPair = secondDigit | (secondRole & firstDigit);
+            const std::uint64_t keptByPair = firstRole & secondRole & 1U;
+            inside = setByPair | (keptByPair & inside);
+        }
+        if (p != runEnd) {
+            const std::uint32_t byte = byteOf(*p);
+            const std::uint64_t role = byteRoles[byte];
+            const std::uint64_t digit = role >> 1;
+            packed += packedCountOne[byte] & (inside - 1);
+            inside = digit | (role & inside);
+            ++p;
+        }
+        for (int d = FirstDigit; d <= LastDigit; ++d) {
+            const auto shift = static_cast<unsigned>((d - FirstDigit) * PackedCountBits);
+            counts[d] += static_cast<std::int64_t>((packed >> shift) & ((1U << PackedCountBits) - 1));
+        }
     }
-    for (int d = 1; d <= 9; ++d)
-        counts[d] += starts[d];
     insideNumber = inside != 0;
 }
 

@@ -27,7 +27,11 @@ inline void replaceAll(std::string& s, std::string_view from, std::string_view t
 inline LeadingDigitTally orderedPassesScan(std::string_view text)
 {
     // Frame the text in spaces.
-    std::string work = " " + std::string(text) + " ";
+    // (Appended piece by piece: GCC 12 at -O3 warns falsely about
+    // `" " + std::string(text)`.)
+    std::string work(1, ' ');
+    work.append(text);
+    work.push_back(' ');
 
     // Commas, full stops and zeros go, leaving no gap.
     replaceAll(work, ",", "");

@@ -1,0 +1,444 @@
+// The number scan against memchr over the same buffers, in one run: each
+// kernel, the UTF-16 path and the literal oracle (on a small buffer only), on
+// four generated data sets. Ratios to memchr are the measure: the machine is
+// shared, so absolute rates move from run to run.
+//
+//   vorlind_scan_bench [google benchmark flags]
+//   vorlind_scan_bench --write=SET:FILE         writes one data set to a file
+//   --size-mib=N (before the others)            data sets of N MiB, not 64
+//   vorlind_scan_bench --scan-file=FILE         times the scan of a file
+
+#include "analysis/number_scan.h"
+#include "analysis/scan_kernels.h"
+#include "reference/ordered_passes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <new>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every allocation in the process is counted, so the benchmark can show that
+// the scan itself makes none.
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}
+
+// Out of line, so that GCC does not see free() meet a pointer from new.
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+using vorlind::LeadingDigitTally;
+using vorlind::detail::ScanKernel;
+
+std::size_t DataSetBytes = 64U << 20; // --size-mib=N changes it, for experiments
+constexpr std::size_t OracleBytes = 256U << 10;
+// memchr looks for a byte that no data set holds, so it reads every byte.
+constexpr char AbsentByte = '\x01';
+
+// ---- Data sets, from a seeded generator ------------------------------------
+
+void appendNumber(std::string& out, std::uint64_t value, bool grouped)
+{
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (int i = n - 1; i >= 0; --i) {
+        out.push_back(digits[i]);
+        if (grouped && i > 0 && i % 3 == 0)
+            out.push_back(',');
+    }
+}
+
+void appendTwoDigits(std::string& out, int value)
+{
+    out.push_back(static_cast<char>('0' + value / 10));
+    out.push_back(static_cast<char>('0' + value % 10));
+}
+
+// Lines as a report or a spreadsheet column pastes them: dates, amounts with
+// thousands separators and decimals (spread over orders of magnitude, as
+// real amounts are), negative numbers, percentages, words, tabs.
+std::string realisticText(std::size_t size)
+{
+    static constexpr std::array<std::string_view, 12> words = {
+        "Invoice", "paid", "Transfer", "rent", "Supplier Ltd", "VAT", "refund",
+        "Total", "Q3 forecast", "office", "salaries", "n/a"};
+    std::mt19937_64 rng(1998);
+    std::uniform_real_distribution<double> magnitude(0.0, std::log(1e7));
+    std::uniform_int_distribution<int> percent(0, 9999);
+    std::uniform_int_distribution<int> pick(0, 99);
+    std::string text;
+    text.reserve(size + 256);
+    while (text.size() < size) {
+        text.append("2024-");
+        appendTwoDigits(text, 1 + pick(rng) % 12);
+        text.push_back('-');
+        appendTwoDigits(text, 1 + pick(rng) % 28);
+        text.push_back('\t');
+        text.append(words[static_cast<std::size_t>(pick(rng)) % words.size()]);
+        text.push_back(' ');
+        appendNumber(text, static_cast<std::uint64_t>(1000 + pick(rng) * 37), false);
+        text.push_back('\t');
+        if (pick(rng) < 20)
+            text.push_back('-');
+        const auto cents = static_cast<std::uint64_t>(std::exp(magnitude(rng)) * 100);
+        appendNumber(text, cents / 100, true);
+        text.push_back('.');
+        appendTwoDigits(text, static_cast<int>(cents % 100));
+        text.push_back('\t');
+        const int p = percent(rng);
+        appendNumber(text, static_cast<std::uint64_t>(p / 100), false);
+        text.push_back('.');
+        appendNumber(text, static_cast<std::uint64_t>(p % 100 / 10), false);
+        text.append("%\n");
+    }
+    text.resize(size);
+    return text;
+}
+
+std::string denseOnes(std::size_t size)
+{
+    std::string text;
+    text.reserve(size);
+    while (text.size() < size)
+        text.append("1 ");
+    text.resize(size);
+    return text;
+}
+
+// Long runs of zeros and commas (and points), now and then a digit or a
+// separator: the transparent runs cross many blocks.
+std::string zerosAndCommas(std::size_t size)
+{
+    std::mt19937_64 rng(7);
+    std::uniform_int_distribution<std::size_t> runLength(50, 5000);
+    std::uniform_int_distribution<int> pick(0, 99);
+    std::string text;
+    text.reserve(size + 5100);
+    while (text.size() < size) {
+        const std::size_t run = runLength(rng);
+        for (std::size_t i = 0; i < run; ++i)
+            text.push_back(pick(rng) < 60 ? '0' : (pick(rng) < 80 ? ',' : '.'));
+        text.push_back(pick(rng) < 50 ? static_cast<char>('1' + pick(rng) % 9) : ' ');
+    }
+    text.resize(size);
+    return text;
+}
+
+// Uniform bytes, all but memchr's target.
+std::string randomBytes(std::size_t size)
+{
+    std::mt19937_64 rng(42);
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; i += 8) {
+        std::uint64_t word = rng();
+        for (std::size_t j = i; j < std::min(size, i + 8); ++j, word >>= 8) {
+            const auto byte = static_cast<char>(word & 0xff);
+            text[j] = byte == AbsentByte ? '\x02' : byte;
+        }
+    }
+    return text;
+}
+
+struct DataSet {
+    std::string name;
+    std::string bytes;
+    std::u16string units; // the first half of the bytes, widened: as many bytes again
+    double memchrRate = 0; // bytes per second, measured before the benchmarks
+};
+
+std::vector<DataSet>& dataSets()
+{
+    static std::vector<DataSet> sets;
+    return sets;
+}
+
+// ---- Measurements -----------------------------------------------------------
+
+LeadingDigitTally scanWith(const ScanKernel& kernel, std::string_view text) noexcept
+{
+    vorlind::DigitArray<std::int64_t> counts;
+    bool inside = false;
+    kernel.bytes(text.data(), text.data() + text.size(), counts, inside);
+    LeadingDigitTally tally;
+    tally.counts = counts;
+    for (int d = vorlind::FirstDigit; d <= vorlind::LastDigit; ++d)
+        tally.total += counts[d];
+    return tally;
+}
+
+std::uint64_t scanAllocations = 0; // across every timed scan call
+
+template <typename Scan>
+void timeScan(benchmark::State& state, const DataSet& set, std::size_t bytes, Scan scan)
+{
+    std::uint64_t allocated = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+        benchmark::DoNotOptimize(scan());
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+    }
+    const auto total = static_cast<double>(state.iterations()) * static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(total));
+    state.counters["x_memchr"] = benchmark::Counter(total / set.memchrRate, benchmark::Counter::kIsRate);
+    state.counters["allocs"] = static_cast<double>(allocated);
+    scanAllocations += allocated;
+    if (allocated != 0)
+        state.SkipWithError("the scan allocated");
+}
+
+const void* memchrAbsent(const std::string& bytes) noexcept
+{
+    return std::memchr(bytes.data(), AbsentByte, bytes.size());
+}
+
+// memchr's rate on a set, the median of several passes, known before any
+// benchmark runs so that every benchmark can report its ratio to it.
+double measureMemchr(const std::string& bytes)
+{
+    std::vector<double> rates;
+    for (int pass = 0; pass < 15; ++pass) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(memchrAbsent(bytes));
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        rates.push_back(static_cast<double>(bytes.size()) / took.count());
+    }
+    std::sort(rates.begin(), rates.end());
+    return rates[rates.size() / 2];
+}
+
+void registerBenchmarks()
+{
+    for (DataSet& set : dataSets()) {
+        set.memchrRate = measureMemchr(set.bytes);
+        const DataSet* s = &set;
+        benchmark::RegisterBenchmark((set.name + "/memchr").c_str(), [s](benchmark::State& state) {
+            std::uint64_t allocated = 0;
+            for (auto _ : state)
+                benchmark::DoNotOptimize(memchrAbsent(s->bytes));
+            (void)allocated;
+            const auto total = static_cast<double>(state.iterations()) * static_cast<double>(s->bytes.size());
+            state.SetBytesProcessed(static_cast<std::int64_t>(total));
+            state.counters["x_memchr"] = benchmark::Counter(total / s->memchrRate, benchmark::Counter::kIsRate);
+        });
+        for (const ScanKernel& kernel : vorlind::detail::builtScanKernels()) {
+            if (!kernel.runsHere())
+                continue;
+            const ScanKernel* k = &kernel;
+            benchmark::RegisterBenchmark((set.name + "/" + std::string(kernel.name)).c_str(),
+                                         [s, k](benchmark::State& state) {
+                                             timeScan(state, *s, s->bytes.size(),
+                                                      [&] { return scanWith(*k, s->bytes); });
+                                         });
+        }
+        benchmark::RegisterBenchmark((set.name + "/utf16").c_str(), [s](benchmark::State& state) {
+            timeScan(state, *s, s->units.size() * sizeof(char16_t),
+                     [&] { return vorlind::scanLeadingDigits(std::u16string_view(s->units)); });
+        });
+        benchmark::RegisterBenchmark((set.name + "/oracle").c_str(), [s](benchmark::State& state) {
+            const std::string_view small(s->bytes.data(), OracleBytes);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(vorlind::reference::orderedPassesScan(small));
+            const auto total = static_cast<double>(state.iterations()) * static_cast<double>(OracleBytes);
+            state.SetBytesProcessed(static_cast<std::int64_t>(total));
+            state.counters["x_memchr"] = benchmark::Counter(total / s->memchrRate, benchmark::Counter::kIsRate);
+        })->Unit(benchmark::kMillisecond);
+    }
+}
+
+// Prints the usual console output, then the medians as one table: each
+// entry's rate and its ratio to memchr's median on the same set in this run.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+                continue;
+            const auto rate = run.counters.find("bytes_per_second");
+            if (rate != run.counters.end())
+                medians_[run.run_name.function_name] = rate->second.value;
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nMedian GB/s, and the ratio to memchr's median on the same data set "
+                    "(one run, active kernel: %.*s)\n",
+                    static_cast<int>(vorlind::detail::activeScanKernel().name.size()),
+                    vorlind::detail::activeScanKernel().name.data());
+        std::vector<std::string> columns = {"memchr"};
+        for (const ScanKernel& kernel : vorlind::detail::builtScanKernels()) {
+            if (kernel.runsHere())
+                columns.emplace_back(kernel.name);
+        }
+        columns.emplace_back("utf16");
+        columns.emplace_back("oracle");
+        std::printf("%-16s", "data set");
+        for (const std::string& column : columns)
+            std::printf(" %16s", column.c_str());
+        std::printf("\n");
+        for (const DataSet& set : dataSets()) {
+            std::string memchrKey = set.name;
+            memchrKey += "/memchr";
+            const auto reference = medians_.find(memchrKey);
+            std::printf("%-16s", set.name.c_str());
+            for (const std::string& column : columns) {
+                std::string key = set.name;
+                key += '/';
+                key += column;
+                const auto found = medians_.find(key);
+                if (found == medians_.end() || reference == medians_.end()) {
+                    std::printf(" %16s", "-");
+                    continue;
+                }
+                char cell[64];
+                std::snprintf(cell, sizeof cell, "%.3g (%.3gx)", found->second / 1e9,
+                              found->second / reference->second);
+                std::printf(" %16s", cell);
+            }
+            std::printf("\n");
+        }
+        std::printf("Allocations during the timed scans: %llu\n",
+                    static_cast<unsigned long long>(scanAllocations));
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
+
+std::string makeDataSet(std::string_view name)
+{
+    if (name == "realistic")
+        return realisticText(DataSetBytes);
+    if (name == "dense_ones")
+        return denseOnes(DataSetBytes);
+    if (name == "zeros_commas")
+        return zerosAndCommas(DataSetBytes);
+    if (name == "random")
+        return randomBytes(DataSetBytes);
+    return {};
+}
+
+// Writes one data set to a file, for bench/shell_pipeline.sh.
+int writeDataSet(std::string_view setAndFile)
+{
+    const std::size_t colon = setAndFile.find(':');
+    const std::string text = makeDataSet(setAndFile.substr(0, colon));
+    if (colon == std::string_view::npos || text.empty()) {
+        std::fprintf(stderr, "usage: --write=realistic|dense_ones|zeros_commas|random:FILE\n");
+        return 2;
+    }
+    std::ofstream out(std::string(setAndFile.substr(colon + 1)), std::ios::binary);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return out ? 0 : 1;
+}
+
+std::string readFile(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The scan of one file with the active kernel: the median of several passes,
+// and the tally, for bench/shell_pipeline.sh to set beside the pipeline's.
+int scanFile(const char* path)
+{
+    const std::string text = readFile(path);
+    std::vector<double> seconds;
+    LeadingDigitTally tally;
+    for (int pass = 0; pass < 11; ++pass) {
+        const auto start = std::chrono::steady_clock::now();
+        tally = vorlind::scanLeadingDigits(text);
+        benchmark::DoNotOptimize(tally);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        seconds.push_back(took.count());
+    }
+    std::sort(seconds.begin(), seconds.end());
+    std::printf("seconds %.9f\n", seconds[seconds.size() / 2]);
+    for (int d = vorlind::FirstDigit; d <= vorlind::LastDigit; ++d)
+        std::printf("%d %lld\n", d, static_cast<long long>(tally.counts[d]));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg.starts_with("--size-mib="))
+            DataSetBytes = std::strtoull(argv[i] + 11, nullptr, 10) << 20;
+        if (arg.starts_with("--write=")) // --write=SET:FILE
+            return writeDataSet(arg.substr(8));
+        if (arg.starts_with("--scan-file="))
+            return scanFile(argv[i] + 12);
+    }
+
+    // Repeated, interleaved, medians: unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=7";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    std::string minTime = "--benchmark_min_time=0.2";
+    for (std::string* flag : {&repetitions, &interleave, &aggregates, &minTime}) {
+        const std::string_view name = std::string_view(*flag).substr(0, flag->find('='));
+        if (std::none_of(argv + 1, argv + argc,
+                         [&](const char* a) { return std::string_view(a).starts_with(name); }))
+            args.insert(args.begin() + 1, flag->data());
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+
+    std::printf("Building four data sets of %zu MiB...\n", DataSetBytes >> 20);
+    for (const char* name : {"realistic", "dense_ones", "zeros_commas", "random"})
+        dataSets().push_back({name, makeDataSet(name), {}});
+    for (DataSet& set : dataSets()) {
+        const std::string_view half(set.bytes.data(), set.bytes.size() / 2);
+        set.units.assign(half.begin(), half.end());
+        for (char16_t& unit : set.units)
+            unit = static_cast<char16_t>(static_cast<unsigned char>(unit));
+    }
+    registerBenchmarks();
+
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return scanAllocations == 0 ? 0 : 1;
+}
