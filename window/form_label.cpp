@@ -86,7 +86,8 @@ void FormLabel::setTransparentBackground()
 void FormLabel::setSingleBorder()
 {
     singleBorder_ = true;
-    setContentsMargins(1, 1, 1, 1); // the caption stays inside the border
+    setContentsMargins(1, 1, 1, 1); // the caption stays inside the border,
+    setIndent(2);                   // and a little clear of it
     if (autoSize_)
         fitToCaption();
     placeOnForm();
