@@ -21,15 +21,17 @@ inline constexpr std::size_t PrefetchAhead = 4096;
 // leaves as 1 when a number runs on past its last byte.
 //
 // Being inside a number after byte i means: the nearest byte at or before i
-// that is not transparent is a digit. So each digit (and the carry, as a
-// digit just before bit 0) seeds a run that goes on through the transparent
-// bytes after it and stops at the next byte that is not transparent. Adding
-// the seed one place above the digit to the transparent mask does exactly
-// that: the carry ripples through the transparent ones and lands on the first
-// byte that is not transparent. Seeds never share a run, because a seed needs
-// a digit right below it and a digit ends any transparent run. The bits the
-// addition flips are the run and the byte that stops it; a digit among those
-// stopping bytes has a number open before it, and is no start.
+// that is not transparent is a digit. So each digit seeds a run that goes on
+// through the transparent bytes after it and stops at the next byte that is
+// not transparent. Adding the seed one place above the digit to the
+// transparent mask does exactly that: the carry ripples through the
+// transparent ones and lands on the first byte that is not transparent.
+// Seeds never share a run, because a seed needs a digit right below it and a
+// digit ends any transparent run. The bits the addition flips are the run and
+// the byte that stops it; a digit among those stopping bytes has a number
+// open before it, and is no start.
+//
+// The number coming in from the block before is one more seed, below bit 0.
 [[nodiscard, gnu::always_inline]] inline std::uint64_t startMask(std::uint64_t digits,
                                                                  std::uint64_t transparent,
                                                                  std::uint64_t& inside) noexcept

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-#define VORLIND_AVX2 __attribute__((target("avx2,popcnt")))
+#define VORLIND_AVX2 __attribute__((target("avx2,bmi,bmi2,popcnt")))
 
 namespace vorlind::detail {
 

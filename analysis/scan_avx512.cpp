@@ -9,33 +9,16 @@
 
 #if defined(__x86_64__)
 
-#include <immintrin.h>
+#include "analysis/avx512_blocks.h"
 
 #include <algorithm>
-
-#define VORLIND_AVX512 __attribute__((target("avx512f,avx512bw,popcnt")))
 
 namespace vorlind::detail {
 
 namespace {
 
-VORLIND_AVX512 inline __m512i load64(const char* p) noexcept
-{
-    return _mm512_loadu_si512(p);
-}
-
-// 64 code units narrowed to bytes with saturation (a unit above 255 becomes
-// 255, or 0 from 0x8000 up: separators both), put back in order after the
-// per-lane pack.
-VORLIND_AVX512 inline __m512i load64(const char16_t* p) noexcept
-{
-    const __m512i low = _mm512_loadu_si512(p);
-    const __m512i high = _mm512_loadu_si512(p + 32);
-    // The zeroing form with every lane kept: the plain form's undefined
-    // source trips GCC's uninitialised-use warning under the sanitizers.
-    return _mm512_maskz_permutexvar_epi64(0xff, _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0),
-                                          _mm512_packus_epi16(low, high));
-}
+using avx512::laneSum;
+using avx512::load64;
 
 struct PairCounters {
     __m512i ones; // digits 1 (low nibble) and 2 (high nibble)
@@ -70,13 +53,7 @@ struct Tables {
                                                                      const Tables& t,
                                                                      PairCounters& c) noexcept
 {
-    const std::uint64_t digits = _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8('1')),
-                                                        _mm512_set1_epi8(8));
-    // ',' and '.' are the only bytes that read '.' with bit 1 set.
-    const std::uint64_t transparent =
-        _mm512_cmpeq_epi8_mask(_mm512_or_si512(v, _mm512_set1_epi8(2)), _mm512_set1_epi8('.')) |
-        _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('0'));
-    const std::uint64_t starts = startMask(digits, transparent, inside);
+    const std::uint64_t starts = avx512::blockStarts(v, inside);
     // A start's low nibble is its digit; every other byte reads as zero.
     c.ones = _mm512_add_epi8(c.ones, _mm512_maskz_shuffle_epi8(starts, t.ones, v));
     c.threes = _mm512_add_epi8(c.threes, _mm512_maskz_shuffle_epi8(starts, t.threes, v));
@@ -94,16 +71,6 @@ struct Tables {
     low = _mm512_add_epi64(low, _mm512_sad_epu8(_mm512_and_si512(pair, nibble), zero));
     high = _mm512_add_epi64(
         high, _mm512_sad_epu8(_mm512_and_si512(_mm512_srli_epi16(pair, 4), nibble), zero));
-}
-
-VORLIND_AVX512 inline std::int64_t laneSum(__m512i v) noexcept
-{
-    alignas(64) std::uint64_t lanes[8];
-    _mm512_store_si512(lanes, v);
-    std::uint64_t sum = 0;
-    for (const std::uint64_t lane : lanes)
-        sum += lane;
-    return static_cast<std::int64_t>(sum);
 }
 
 template <typename Unit>

@@ -36,14 +36,22 @@ bool hasSse2() noexcept
 bool hasAvx2() noexcept
 {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
 }
 
 bool hasAvx512() noexcept
 {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
            __builtin_cpu_supports("popcnt");
+}
+
+bool hasAvx512Gfni() noexcept
+{
+    return hasAvx512() && __builtin_cpu_supports("gfni") &&
+           __builtin_cpu_supports("avx512bitalg");
 }
 #endif
 
@@ -53,6 +61,7 @@ constexpr std::array kernels{
     ScanKernel{"sse2", scanBytesSse2, scanUnitsSse2, hasSse2},
     ScanKernel{"avx2", scanBytesAvx2, scanUnitsAvx2, hasAvx2},
     ScanKernel{"avx512", scanBytesAvx512, scanUnitsAvx512, hasAvx512},
+    ScanKernel{"avx512gfni", scanBytesAvx512Gfni, scanUnitsAvx512Gfni, hasAvx512Gfni},
 #endif
 };
 

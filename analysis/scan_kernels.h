@@ -21,7 +21,7 @@ using UnitScan = void (*)(const char16_t* begin, const char16_t* end,
                           DigitArray<std::int64_t>& counts, bool& insideNumber) noexcept;
 
 struct ScanKernel {
-    std::string_view name; // "scalar", "sse2", "avx2", "avx512"
+    std::string_view name; // "scalar", "sse2", "avx2", "avx512", "avx512gfni"
     ByteScan bytes;
     UnitScan units;
     bool (*runsHere)() noexcept; // does this CPU have the instructions?
@@ -52,5 +52,9 @@ void scanBytesAvx512(const char* begin, const char* end, DigitArray<std::int64_t
                      bool& insideNumber) noexcept;
 void scanUnitsAvx512(const char16_t* begin, const char16_t* end,
                      DigitArray<std::int64_t>& counts, bool& insideNumber) noexcept;
+void scanBytesAvx512Gfni(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
+                         bool& insideNumber) noexcept;
+void scanUnitsAvx512Gfni(const char16_t* begin, const char16_t* end,
+                         DigitArray<std::int64_t>& counts, bool& insideNumber) noexcept;
 
 } // namespace vorlind::detail
