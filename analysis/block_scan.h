@@ -43,11 +43,15 @@ inline constexpr std::size_t PrefetchAhead = 4096;
 }
 
 // The kernels prefetch by address: the prefetch may reach past the end of the
-// text, which is harmless for a prefetch but not a pointer to form.
+// text, which is harmless for a prefetch but not a pointer to form. The text
+// is read once, so the prefetch is non-temporal (locality 0): measured side
+// by side with memchr, it kept the AVX-512 kernels closer to memory speed
+// than a plain prefetch did.
 [[gnu::always_inline]] inline void prefetchAhead(const void* at) noexcept
 {
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(at) +
-                                                     PrefetchAhead));
+                                                     PrefetchAhead),
+                       0, 0);
 }
 
 } // namespace vorlind::detail
