@@ -78,6 +78,7 @@ void scanScalar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& co
         // Two characters a step, with the state after both worked out apart
         // from the state before them: the loop then waits on two operations
         // per pair rather than per character.
+#pragma GCC unroll 4
         for (; runEnd - p >= 2; p += 2) {
             const std::uint32_t first = byteOf(p[0]);
             const std::uint32_t second = byteOf(p[1]);
