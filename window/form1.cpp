@@ -4,6 +4,7 @@
 #include "analysis/number_scan.h"
 #include "analysis/share_table.h"
 #include "chart/chart_layout.h"
+#include "window/chart_details.h"
 #include "window/form_label.h"
 #include "window/form_line.h"
 #include "window/form_text_box.h"
@@ -69,6 +70,7 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorlind"));
     layOutControls();
+    chartDetails_ = new ChartDetails(this, label4_, label2_, label3_);
     connect(command1_, &QPushButton::clicked, this, &Form1::command1Click);
     connect(command2_, &QPushButton::clicked, this, &Form1::command2Click);
     formLoad();
@@ -190,6 +192,7 @@ void Form1::drawChart(const LeadingDigitTally& tally)
     label4_->setCaption(QString::fromStdString(layout.frameCaption));
     line1_->setY1(static_cast<float>(layout.baselineY));
     line1_->setY2(static_cast<float>(layout.baselineY));
+    chartDetails_->describe(tally, actual);
     setOuterWidthTwips(WideWidth);
 }
 

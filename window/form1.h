@@ -23,6 +23,8 @@ namespace vorlind {
 
 struct LeadingDigitTally;
 
+class ChartDetails;
+
 namespace forms {
 class FormLabel;
 class FormLine;
@@ -50,6 +52,9 @@ public:
     [[nodiscard]] forms::FormLabel* label9() const noexcept { return label9_; } // credit line
     [[nodiscard]] forms::FormLine* line1() const noexcept { return line1_; }    // baseline
 
+    // The figures behind the chart: tooltips, accessible names, copying.
+    [[nodiscard]] ChartDetails* chartDetails() const noexcept { return chartDetails_; }
+
 private:
     void layOutControls();
 
@@ -73,6 +78,7 @@ private:
     DigitArray<forms::FormLabel*> label2_{};
     forms::FormLabel* label1_ = nullptr;
     forms::FormLabel* label4_ = nullptr;
+    ChartDetails* chartDetails_ = nullptr;
 };
 
 } // namespace vorlind

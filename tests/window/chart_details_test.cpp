@@ -1,0 +1,187 @@
+#include "window/chart_details.h"
+
+#include "window/form1.h"
+#include "window/form_label.h"
+
+#include "qt_printers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace vorlind {
+namespace {
+
+using forms::FormLabel;
+
+class ChartDetailsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QApplication::clipboard()->clear();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QWidget* text1() { return form.findChild<QWidget*>(QStringLiteral("Text1")); }
+    FormLabel* frame() { return form.findChild<FormLabel*>(QStringLiteral("Label4")); }
+    FormLabel* bar(const char* array, int d)
+    {
+        return form.findChild<FormLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(d));
+    }
+
+    static bool clipboardHasImage()
+    {
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        return data != nullptr && data->hasImage();
+    }
+
+    // Types the text and presses Alt+G, as a user does.
+    void go(const QString& text)
+    {
+        QTest::keyClick(text1(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(text1(), Qt::Key_Delete);
+        QTest::keyClicks(text1(), text);
+        form.command1()->click();
+    }
+
+    // The chart's context menu as the user opens it on `target`, with the
+    // texts of its actions; `choose` is triggered before it closes.
+    QStringList openMenuOn(QWidget* target, const QString& choose = {})
+    {
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr)
+                return;
+            for (QAction* action : menu->actions()) {
+                texts << action->text();
+                if (action->text() == choose)
+                    action->trigger();
+            }
+            menu->close();
+        });
+        const QPoint inside = target->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, target->mapToGlobal(inside));
+        QApplication::sendEvent(target, &event);
+        return texts;
+    }
+
+    Form1 form;
+};
+
+TEST_F(ChartDetailsTest, BarsAndFrameDescribeTheLastChart)
+{
+    go(QStringLiteral("12 15 17 23 38"));
+    for (const char* array : {"Label2", "Label3"}) {
+        SCOPED_TRACE(array);
+        EXPECT_EQ(bar(array, 1)->toolTip(), "Digit 1\n3 of 5 values\nActual 60.0 %, expected 30.1 %\n"
+                                            "Expected count 1.5\nz = 0.97");
+        EXPECT_EQ(bar(array, 1)->accessibleName(), "digit 1, expected 30.1 %, actual 60.0 %");
+        EXPECT_EQ(bar(array, 9)->accessibleName(), "digit 9, expected 4.6 %, actual 0.0 %");
+    }
+    EXPECT_TRUE(frame()->toolTip().startsWith("5 values analysed\nMAD ")) << frame()->toolTip().toStdString();
+    EXPECT_TRUE(frame()->toolTip().contains("Caution: fewer than 300 values"));
+    EXPECT_EQ(frame()->accessibleName(), "5 Values Analysed");
+    EXPECT_EQ(frame()->accessibleDescription(), frame()->toolTip());
+
+    // A Go that finds nothing leaves the figures with the chart they describe.
+    const QString before = bar("Label3", 1)->toolTip();
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    go(QStringLiteral("none here"));
+    EXPECT_EQ(bar("Label3", 1)->toolTip(), before);
+
+    go(QStringLiteral("9"));
+    EXPECT_TRUE(bar("Label3", 9)->toolTip().startsWith("Digit 9\n1 of 1 values"));
+}
+
+TEST_F(ChartDetailsTest, MenuCopiesTheTableAsColumnsAndTheChartAsAPicture)
+{
+    go(QStringLiteral("12 15 17 23 38"));
+    const QStringList offered = openMenuOn(bar("Label2", 4), QStringLiteral("Copy Table"));
+    EXPECT_EQ(offered, QStringList({"Copy Chart", "Copy Table"}));
+
+    const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 10);
+    for (const QString& row : rows)
+        EXPECT_EQ(row.count('\t'), 4) << row.toStdString();
+    EXPECT_EQ(rows[0], QString::fromUtf8("Digit\tCount\tActual \u2030\tExpected \u2030\tz"));
+    EXPECT_EQ(rows[1], "1\t3\t600\t301\t0.97");
+
+    openMenuOn(frame(), QStringLiteral("Copy Chart"));
+    const QImage chart = QApplication::clipboard()->image();
+    EXPECT_EQ(chart.size(), frame()->size() * form.devicePixelRatio());
+    // The picture holds the bars: salmon from the actual bar of digit 1.
+    const QPoint inBar = bar("Label3", 1)->geometry().center() - frame()->geometry().topLeft();
+    EXPECT_EQ(chart.pixelColor(inBar * form.devicePixelRatio()), QColor(255, 128, 128));
+}
+
+TEST_F(ChartDetailsTest, NoMenuBeforeThereIsAChartNorOutsideIt)
+{
+    EXPECT_TRUE(openMenuOn(frame()).isEmpty());
+    go(QStringLiteral("12 15"));
+    EXPECT_TRUE(openMenuOn(form.label1()).isEmpty());
+}
+
+TEST_F(ChartDetailsTest, CtrlCCopiesTheChartWhenItHasTheFocusAndTextInTheTextBox)
+{
+    go(QStringLiteral("12 15 17 23 38"));
+
+    QTest::mouseClick(frame(), Qt::LeftButton);
+    ASSERT_TRUE(frame()->hasFocus());
+    QTest::keyClick(frame(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(clipboardHasImage());
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Digit\tCount"));
+
+    text1()->setFocus();
+    QTest::keyClick(text1(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text1(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "12 15 17 23 38");
+    EXPECT_FALSE(clipboardHasImage());
+}
+
+TEST_F(ChartDetailsTest, CtrlCOnAButtonCopiesTheChartOnlyWithThePointerOverIt)
+{
+    go(QStringLiteral("12 15 17 23 38"));
+    form.command1()->setFocus();
+
+    QCursor::setPos(form.mapToGlobal(form.label1()->geometry().center()));
+    QTest::keyClick(form.command1(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(clipboardHasImage());
+
+    QCursor::setPos(frame()->mapToGlobal(frame()->rect().center()));
+    QTest::keyClick(form.command1(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(clipboardHasImage());
+}
+
+// Tab still visits only the text box and the two buttons.
+TEST_F(ChartDetailsTest, FrameTakesNoTabStop)
+{
+    go(QStringLiteral("12"));
+    text1()->setFocus();
+    QWidget* visited[3] = {};
+    for (QWidget*& widget : visited) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        widget = QApplication::focusWidget();
+    }
+    EXPECT_EQ(visited[0], form.command1());
+    EXPECT_EQ(visited[1], form.command2());
+    EXPECT_EQ(visited[2], text1());
+}
+
+} // namespace
+} // namespace vorlind

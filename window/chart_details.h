@@ -1,0 +1,66 @@
+#pragma once
+
+#include "analysis/digit_array.h"
+#include "analysis/fit_statistics.h"
+#include "analysis/share_table.h"
+
+#include <QObject>
+
+class QEvent;
+class QKeyEvent;
+class QMimeData;
+class QPoint;
+class QWidget;
+
+namespace vorlind {
+
+struct LeadingDigitTally;
+
+namespace forms {
+class FormLabel;
+}
+
+// The figures behind the chart, one hover or one keystroke away: tooltips and
+// accessible names on the bars and the frame, and copying the chart as a
+// picture or as a table (a context menu on the chart area, and Ctrl+C while
+// the frame has the focus or the pointer is over the chart).
+//
+// It only describes the chart that the window has drawn, and adds no control:
+// the window calls describe() after each Go that finds numbers, and a Go that
+// finds none leaves the figures with the chart they belong to.
+class ChartDetails : public QObject {
+    Q_OBJECT
+
+public:
+    ChartDetails(QWidget* form, forms::FormLabel* frame, const DigitArray<forms::FormLabel*>& expectedBars,
+                 const DigitArray<forms::FormLabel*>& actualBars);
+
+    void describe(const LeadingDigitTally& tally, const PerMilleShares& actual);
+
+    [[nodiscard]] bool hasChart() const noexcept { return fit_.total > 0; }
+
+    // Put on the clipboard: the frame area as a picture, the figures as a
+    // tab-separated table, or both at once (what Ctrl+C does).
+    void copyChart() const;
+    void copyTable() const;
+    void copyChartAndTable() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    [[nodiscard]] bool isOverChart(const QPoint& formPosition) const;
+    [[nodiscard]] bool isCopyForTheChart(const QKeyEvent& key) const;
+    [[nodiscard]] QMimeData* chartData() const;
+    [[nodiscard]] QMimeData* tableData() const;
+    void showMenu(const QPoint& globalPosition);
+
+    QWidget* form_;
+    forms::FormLabel* frame_;
+    DigitArray<forms::FormLabel*> expectedBars_;
+    DigitArray<forms::FormLabel*> actualBars_;
+    FitStatistics fit_;
+    PerMilleShares actual_;
+};
+
+} // namespace vorlind
