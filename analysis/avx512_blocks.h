@@ -34,19 +34,12 @@ VORLIND_AVX512 inline __m512i load64(const char16_t* p) noexcept
                                           _mm512_packus_epi16(low, high));
 }
 
-// Both masks from one subtraction: with '1' taken away, the digits are 0-8
-// and ',' '.' '0' are the odd bytes from 0xfb up.
-struct BlockMasks {
-    std::uint64_t digits;
-    std::uint64_t transparent;
-};
-
-VORLIND_AVX512 inline BlockMasks blockMasks(__m512i v) noexcept
+// See joinerOfNibble.
+VORLIND_AVX512 inline __m512i joinerTable() noexcept
 {
-    const __m512i fromOne = _mm512_sub_epi8(v, _mm512_set1_epi8('1'));
-    const __mmask64 top = _mm512_cmpge_epu8_mask(fromOne, _mm512_set1_epi8(static_cast<char>(0xfb)));
-    return {_mm512_cmple_epu8_mask(fromOne, _mm512_set1_epi8(8)),
-            _mm512_mask_test_epi8_mask(top, fromOne, _mm512_set1_epi8(1))};
+    // The zeroing form: the plain one trips GCC's uninitialised-use warning.
+    return _mm512_maskz_broadcast_i32x4(
+        0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(joinerOfNibble)));
 }
 
 // Keeps a mask in a general register. Left alone, GCC does the start-mask
@@ -59,13 +52,14 @@ VORLIND_AVX512 inline BlockMasks blockMasks(__m512i v) noexcept
 }
 
 // The starts of one block, worked out in general registers.
-[[gnu::always_inline]] VORLIND_AVX512 inline std::uint64_t blockStarts(__m512i v,
-                                                                       std::uint64_t& inside) noexcept
+[[gnu::always_inline]] VORLIND_AVX512 inline std::uint64_t
+blockStarts(__m512i v, __m512i joiners, std::uint64_t& inside) noexcept
 {
-    const BlockMasks masks = blockMasks(v);
-    const std::uint64_t digits = inGeneralRegister(masks.digits);
-    const std::uint64_t transparent = inGeneralRegister(masks.transparent);
-    return inGeneralRegister(startMask(digits, transparent, inside));
+    const std::uint64_t joins = inGeneralRegister(
+        _mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
+    const std::uint64_t aboveZero =
+        inGeneralRegister(_mm512_cmpgt_epi8_mask(v, _mm512_set1_epi8('0')));
+    return inGeneralRegister(startMask(joins & aboveZero, joins & ~aboveZero, inside));
 }
 
 VORLIND_AVX512 inline std::int64_t laneSum(__m512i v) noexcept

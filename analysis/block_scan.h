@@ -42,6 +42,15 @@ inline constexpr std::size_t PrefetchAhead = 4096;
     return digits & ~flipped;
 }
 
+// The bytes that join numbers, '0'-'9' ',' '.', have distinct low nibbles. A
+// byte shuffle of this table by the text gives, in each byte, the one byte
+// with its low nibble that could join a number; the text byte joins a number
+// when it equals that. (Bytes from 128 up shuffle to 0 and never match, nor
+// does anything match the 0xff of the unused nibbles.) Of those, the digits
+// are the ones above '0'.
+inline constexpr std::uint8_t joinerOfNibble[16] = {'0',  '1',  '2',  '3',  '4', '5',  '6',  '7',
+                                                    '8',  '9',  0xff, 0xff, ',', 0xff, '.',  0xff};
+
 // The kernels prefetch by address: the prefetch may reach past the end of the
 // text, which is harmless for a prefetch but not a pointer to form. The text
 // is read once, so the prefetch is non-temporal (locality 0): measured side

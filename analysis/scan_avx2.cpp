@@ -37,21 +37,19 @@ VORLIND_AVX2 inline __m256i load32(const char16_t* p) noexcept
                                        _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
 }
 
-VORLIND_AVX2 inline std::uint64_t digitBits(__m256i v) noexcept
-{
-    // '1'-'9' moved to the bottom of the signed range.
-    const __m256i shifted = _mm256_add_epi8(v, _mm256_set1_epi8(static_cast<char>(128 - '1')));
-    const __m256i digits = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(-128 + 9)), shifted);
-    return static_cast<std::uint32_t>(_mm256_movemask_epi8(digits));
-}
+// Digit and transparent bits of 32 bytes (see joinerOfNibble).
+struct HalfMasks {
+    std::uint64_t digits;
+    std::uint64_t transparent;
+};
 
-VORLIND_AVX2 inline std::uint64_t transparentBits(__m256i v) noexcept
+[[gnu::always_inline]] VORLIND_AVX2 inline HalfMasks halfMasks(__m256i v, __m256i joiners) noexcept
 {
-    // ',' and '.' are the only bytes that read '.' with bit 1 set.
-    const __m256i commaOrPoint =
-        _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(2)), _mm256_set1_epi8('.'));
-    const __m256i zero = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('0'));
-    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(commaOrPoint, zero)));
+    const auto joins = static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(joiners, v), v)));
+    const auto aboveZero = static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpgt_epi8(v, _mm256_set1_epi8('0'))));
+    return {joins & aboveZero, joins & ~aboveZero};
 }
 
 struct PairCounters {
@@ -117,6 +115,8 @@ VORLIND_AVX2 void scanAvx2(const Unit* begin, const Unit* end, DigitArray<std::i
     __m256i sums[8];
     for (__m256i& s : sums)
         s = _mm256_setzero_si256();
+    const __m256i joiners = _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(joinerOfNibble)));
     std::int64_t total = 0;
     std::uint64_t inside = insideNumber ? 1U : 0U;
     const Unit* p = begin;
@@ -131,9 +131,11 @@ VORLIND_AVX2 void scanAvx2(const Unit* begin, const Unit* end, DigitArray<std::i
                 prefetchAhead(p + BlockBytes / 2);
             const __m256i low = load32(p);
             const __m256i high = load32(p + 32);
+            const HalfMasks first = halfMasks(low, joiners);
+            const HalfMasks second = halfMasks(high, joiners);
             const std::uint64_t starts =
-                startMask(digitBits(low) | (digitBits(high) << 32),
-                          transparentBits(low) | (transparentBits(high) << 32), inside);
+                startMask(first.digits | (second.digits << 32),
+                          first.transparent | (second.transparent << 32), inside);
             total += std::popcount(starts);
             tallyStarts(low, static_cast<std::uint32_t>(starts), c);
             tallyStarts(high, static_cast<std::uint32_t>(starts >> 32), c);

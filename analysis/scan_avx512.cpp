@@ -45,6 +45,7 @@ struct Tables {
     __m512i threes;
     __m512i fives;
     __m512i sevens;
+    __m512i joiners; // see joinerOfNibble
 };
 
 // One block: its starts go into the nibble counters, its count is returned.
@@ -53,7 +54,7 @@ struct Tables {
                                                                      const Tables& t,
                                                                      PairCounters& c) noexcept
 {
-    const std::uint64_t starts = avx512::blockStarts(v, inside);
+    const std::uint64_t starts = avx512::blockStarts(v, t.joiners, inside);
     // A start's low nibble is its digit; every other byte reads as zero.
     c.ones = _mm512_add_epi8(c.ones, _mm512_maskz_shuffle_epi8(starts, t.ones, v));
     c.threes = _mm512_add_epi8(c.threes, _mm512_maskz_shuffle_epi8(starts, t.threes, v));
@@ -81,7 +82,8 @@ VORLIND_AVX512 void scanAvx512(const Unit* begin, const Unit* end,
     // the loop takes two at a time.
     constexpr std::size_t pairsPerFlush = 7;
     constexpr std::size_t pairBytes = 2 * BlockBytes;
-    const Tables tables{pairTable(1), pairTable(3), pairTable(5), pairTable(7)};
+    const Tables tables{pairTable(1), pairTable(3), pairTable(5), pairTable(7),
+                        avx512::joinerTable()};
     __m512i sums[8];
     for (__m512i& s : sums)
         s = _mm512_setzero_si512();

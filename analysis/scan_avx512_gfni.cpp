@@ -28,6 +28,7 @@ using avx512::load64;
 struct Constants {
     __m512i oneHot;    // shuffle table: low nibble 1-8 to bit 0-7; 9 and others to 0
     __m512i bitOfByte; // byte i of every 8 is 1 << i
+    __m512i joiners;   // see joinerOfNibble
 };
 
 // One block: its starts go into the per-digit byte counters (byte i of every
@@ -35,7 +36,7 @@ struct Constants {
 [[gnu::always_inline]] VORLIND_AVX512_GFNI inline std::uint64_t
 scanBlock(__m512i v, std::uint64_t& inside, const Constants& k, __m512i& counters) noexcept
 {
-    const std::uint64_t starts = avx512::blockStarts(v, inside);
+    const std::uint64_t starts = avx512::blockStarts(v, k.joiners, inside);
     const __m512i oneHot = _mm512_maskz_shuffle_epi8(starts, k.oneHot, v);
     const __m512i onTheirSide = _mm512_gf2p8affine_epi64_epi8(k.bitOfByte, oneHot, 0);
     counters = _mm512_add_epi8(counters, _mm512_popcnt_epi8(onTheirSide));
@@ -52,7 +53,8 @@ VORLIND_AVX512_GFNI void scanAvx512Gfni(const Unit* begin, const Unit* end,
     constexpr std::size_t pairsPerFlush = 31;
     constexpr std::size_t pairBytes = 2 * BlockBytes;
     const Constants k{_mm512_set4_epi32(0, 0x80, 0x40201008, 0x04020100),
-                      _mm512_set1_epi64(static_cast<long long>(0x8040201008040201ULL))};
+                      _mm512_set1_epi64(static_cast<long long>(0x8040201008040201ULL)),
+                      avx512::joinerTable()};
     __m512i sums[8];
     for (__m512i& s : sums)
         s = _mm512_setzero_si512();
