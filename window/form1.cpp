@@ -14,7 +14,6 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QString>
 
@@ -153,11 +152,8 @@ void Form1::formLoad()
 // Go: analyse the text and draw the chart, or say there was nothing to count.
 void Form1::command1Click()
 {
-    // The raw text ends paragraphs with U+2029 where toPlainText() writes '\n':
-    // both separate numbers alike, and the raw read is a quarter quicker.
-    const QString text = text1_->document()->toRawText();
     forms::setMousePointer(MousePointer::Hourglass);
-    const LeadingDigitTally tally = scanLeadingDigits(utf16View(text));
+    const LeadingDigitTally tally = scanLeadingDigits(utf16View(text1_->text()));
     if (tally.total <= 0)
         forms::showMessage(this, QStringLiteral("No numbers found"));
     else
@@ -168,7 +164,7 @@ void Form1::command1Click()
 // Reset: clear the text. The chart stays as it is.
 void Form1::command2Click()
 {
-    text1_->setPlainText(QString());
+    text1_->clear();
 }
 
 void Form1::drawChart(const LeadingDigitTally& tally)

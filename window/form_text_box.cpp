@@ -1,21 +1,685 @@
 #include "window/form_text_box.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
 
 namespace vorlind::forms {
 
-FormTextBox::FormTextBox(QWidget* parent) : QPlainTextEdit(parent)
+namespace {
+
+// Space between the frame and the text, as in other text boxes.
+constexpr int Margin = 4;
+
+// Lines up to this long are measured to size the horizontal scroll bar; the
+// longest line beyond it is estimated from its length.
+constexpr qsizetype MeasuredLineLimit = 4096;
+
+// Laid-out lines kept at most; more than a few screens' worth is clutter.
+constexpr qsizetype LayoutCacheLimit = 1024;
+
+[[nodiscard]] int clampToInt(qsizetype value) noexcept
 {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setTabChangesFocus(true);
+    return static_cast<int>(std::clamp<qsizetype>(value, 0, INT_MAX));
 }
 
-void FormTextBox::insertFromMimeData(const QMimeData* source)
+// The next and previous cursor positions, a surrogate pair being one step.
+[[nodiscard]] qsizetype nextPosition(const QString& text, qsizetype position) noexcept
 {
-    if (source != nullptr && source->hasText())
-        insertPlainText(source->text()); // replaces the selection, one undo step
+    if (position >= text.size())
+        return text.size();
+    ++position;
+    if (position < text.size() && text[position - 1].isHighSurrogate() && text[position].isLowSurrogate())
+        ++position;
+    return position;
+}
+
+[[nodiscard]] qsizetype previousPosition(const QString& text, qsizetype position) noexcept
+{
+    if (position <= 0)
+        return 0;
+    --position;
+    if (position > 0 && text[position].isLowSurrogate() && text[position - 1].isHighSurrogate())
+        --position;
+    return position;
+}
+
+// Text a key may type: printable characters, nothing that moves or controls.
+[[nodiscard]] bool isTypable(const QString& text) noexcept
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isPrint() || c.isSurrogate();
+    });
+}
+
+[[nodiscard]] bool hasCommandModifier(const QKeyEvent* event) noexcept
+{
+    return (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+// The standard keys the box acts on, so that no window shortcut takes them.
+constexpr std::array StandardKeys{
+    QKeySequence::Undo,           QKeySequence::Redo,
+    QKeySequence::Cut,            QKeySequence::Copy,
+    QKeySequence::Paste,          QKeySequence::SelectAll,
+    QKeySequence::Delete,         QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord, QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord, QKeySequence::MoveToNextLine,
+    QKeySequence::MoveToPreviousLine, QKeySequence::MoveToNextPage,
+    QKeySequence::MoveToPreviousPage, QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine, QKeySequence::MoveToStartOfDocument,
+    QKeySequence::MoveToEndOfDocument, QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord, QKeySequence::SelectNextLine,
+    QKeySequence::SelectPreviousLine, QKeySequence::SelectNextPage,
+    QKeySequence::SelectPreviousPage, QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfDocument,
+    QKeySequence::SelectEndOfDocument,
+};
+
+} // namespace
+
+FormTextBox::FormTextBox(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setAcceptDrops(true);
+    textChanged();
+}
+
+FormTextBox::~FormTextBox() = default;
+
+void FormTextBox::setPlainText(const QString& text)
+{
+    model_.setText(text);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    textChanged();
+}
+
+void FormTextBox::setSelection(qsizetype anchor, qsizetype cursor)
+{
+    model_.setCursor(anchor);
+    model_.setCursor(cursor, true);
+    desiredX_ = -1;
+    cursorMoved();
+}
+
+qsizetype FormTextBox::firstVisibleLine() const
+{
+    return verticalScrollBar()->value();
+}
+
+// Editing commands.
+
+void FormTextBox::undo()
+{
+    model_.undo();
+    textChanged();
+}
+
+void FormTextBox::redo()
+{
+    model_.redo();
+    textChanged();
+}
+
+void FormTextBox::cut()
+{
+    if (!model_.hasSelection())
+        return;
+    copy();
+    model_.deleteForward();
+    textChanged();
+}
+
+void FormTextBox::copy() const
+{
+    if (model_.hasSelection())
+        QApplication::clipboard()->setText(model_.selectedText());
+}
+
+void FormTextBox::paste()
+{
+    const QString pasted = QApplication::clipboard()->text();
+    if (pasted.isEmpty())
+        return;
+    model_.insert(pasted);
+    textChanged();
+}
+
+void FormTextBox::deleteSelection()
+{
+    if (!model_.hasSelection())
+        return;
+    model_.deleteForward();
+    textChanged();
+}
+
+void FormTextBox::selectAll()
+{
+    model_.selectAll();
+    cursorMoved();
+}
+
+// Lines, positions and pixels.
+
+QTextLayout& FormTextBox::layout(qsizetype line) const
+{
+    if (const auto found = layouts_.constFind(line); found != layouts_.cend())
+        return **found;
+    if (layouts_.size() >= LayoutCacheLimit)
+        layouts_.clear();
+    auto made = std::make_shared<QTextLayout>(model_.lineText(line).toString(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    made->setTextOption(option);
+    made->setCacheEnabled(true);
+    made->beginLayout();
+    made->createLine();
+    made->endLayout();
+    return *layouts_.insert(line, std::move(made)).value();
+}
+
+int FormTextBox::lineHeight() const
+{
+    return std::max(1, fontMetrics().lineSpacing());
+}
+
+int FormTextBox::visibleLines() const
+{
+    return std::max(1, (viewport()->height() - Margin) / lineHeight());
+}
+
+qreal FormTextBox::xOf(qsizetype position) const
+{
+    const qsizetype line = model_.lineOf(position);
+    return layout(line).lineAt(0).cursorToX(clampToInt(position - model_.lineStart(line)));
+}
+
+qsizetype FormTextBox::positionAt(QPoint viewportPoint) const
+{
+    const int y = viewportPoint.y() - Margin;
+    const qsizetype row = y < 0 ? -1 - (-1 - y) / lineHeight() : y / lineHeight();
+    const qsizetype line = std::clamp<qsizetype>(firstVisibleLine() + row, 0, model_.lineCount() - 1);
+    const qreal x = viewportPoint.x() - Margin + horizontalScrollBar()->value();
+    return model_.lineStart(line) + layout(line).lineAt(0).xToCursor(x);
+}
+
+QRect FormTextBox::cursorRect() const
+{
+    const qsizetype line = model_.lineOf(model_.cursor());
+    const qsizetype row = line - firstVisibleLine();
+    const int x = Margin + static_cast<int>(std::floor(xOf(model_.cursor()))) - horizontalScrollBar()->value();
+    // A cursor out of view is kept just above or below it.
+    const int shownRow = static_cast<int>(std::clamp<qsizetype>(row, -1, visibleLines() + 1));
+    return {x, Margin + shownRow * lineHeight(), 1, lineHeight()};
+}
+
+// Keeping the view in step.
+
+void FormTextBox::textChanged()
+{
+    layouts_.clear();
+    // The horizontal range starts from the longest line by characters; lines
+    // drawn wider than that widen it as they come into view.
+    const qsizetype longest = model_.longestLine();
+    const qsizetype length = model_.lineLength(longest);
+    const QFontMetricsF metrics(font());
+    textWidth_ = length <= MeasuredLineLimit
+                     ? metrics.horizontalAdvance(model_.lineText(longest).toString())
+                     : static_cast<qreal>(length) * metrics.averageCharWidth();
+    desiredX_ = -1;
+    updateScrollBars();
+    cursorMoved();
+}
+
+void FormTextBox::updateScrollBars()
+{
+    const int visible = visibleLines();
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setRange(0, clampToInt(model_.lineCount() - visible));
+    vertical->setPageStep(visible);
+    vertical->setSingleStep(1);
+
+    const int width = viewport()->width();
+    const int contentWidth = static_cast<int>(std::min<qreal>(std::ceil(textWidth_), INT_MAX / 2)) + 2 * Margin + 1;
+    QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setRange(0, std::max(0, contentWidth - width));
+    horizontal->setPageStep(width);
+    horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
+}
+
+void FormTextBox::ensureCursorVisible()
+{
+    const qsizetype line = model_.lineOf(model_.cursor());
+    const qsizetype visible = visibleLines();
+    QScrollBar* vertical = verticalScrollBar();
+    if (line < vertical->value())
+        vertical->setValue(clampToInt(line));
+    else if (line >= vertical->value() + visible)
+        vertical->setValue(clampToInt(line - visible + 1));
+
+    const qreal x = xOf(model_.cursor());
+    if (x > textWidth_) {
+        textWidth_ = x;
+        updateScrollBars();
+    }
+    QScrollBar* horizontal = horizontalScrollBar();
+    const int room = viewport()->width() - 2 * Margin - 1;
+    if (x < horizontal->value())
+        horizontal->setValue(static_cast<int>(std::floor(x)));
+    else if (x > horizontal->value() + room)
+        horizontal->setValue(static_cast<int>(std::ceil(x)) - room);
+}
+
+void FormTextBox::cursorMoved()
+{
+    ensureCursorVisible();
+    restartBlinking();
+    viewport()->update();
+}
+
+void FormTextBox::moveCursor(qsizetype position, bool select)
+{
+    model_.setCursor(position, select);
+    desiredX_ = -1;
+    cursorMoved();
+}
+
+void FormTextBox::moveVertically(qsizetype lines, bool select)
+{
+    if (desiredX_ < 0)
+        desiredX_ = xOf(model_.cursor());
+    const qsizetype from = model_.lineOf(model_.cursor());
+    const qsizetype to = from + lines;
+    qsizetype position = 0;
+    if (to < 0)
+        position = 0; // up from the first line: to the start
+    else if (to >= model_.lineCount())
+        position = model_.size(); // down from the last line: to the end
+    else
+        position = model_.lineStart(to) + layout(to).lineAt(0).xToCursor(desiredX_);
+    model_.setCursor(position, select);
+    cursorMoved();
+}
+
+void FormTextBox::restartBlinking()
+{
+    cursorShown_ = true;
+    const int flashTime = QApplication::cursorFlashTime();
+    if (hasFocus() && flashTime >= 2)
+        blink_.start(flashTime / 2, this);
+    else
+        blink_.stop();
+}
+
+// Events.
+
+bool FormTextBox::event(QEvent* event)
+{
+    // Keys the box acts on are its own, before any shortcut of the window;
+    // others (Alt+G and the like) go on to the shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (handlesShortcut(key)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+bool FormTextBox::handlesShortcut(const QKeyEvent* event) const
+{
+    if (std::any_of(StandardKeys.begin(), StandardKeys.end(),
+                    [event](QKeySequence::StandardKey key) { return event->matches(key); }))
+        return true;
+    if (hasCommandModifier(event))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return isTypable(event->text());
+    }
+}
+
+void FormTextBox::keyPressEvent(QKeyEvent* event)
+{
+    const QString& text = model_.text();
+    const qsizetype cursor = model_.cursor();
+    const qsizetype line = model_.lineOf(cursor);
+
+    // Moves: the plain key moves the cursor, with Shift it extends the
+    // selection. Left and right on a selection go to its ends.
+    struct Move {
+        QKeySequence::StandardKey move;
+        QKeySequence::StandardKey select;
+        qsizetype to;
+    };
+    const std::array moves{
+        Move{QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, nextPosition(text, cursor)},
+        Move{QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, previousPosition(text, cursor)},
+        Move{QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, model_.nextWordStart(cursor)},
+        Move{QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, model_.previousWordStart(cursor)},
+        Move{QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, model_.lineStart(line)},
+        Move{QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, model_.lineEnd(line)},
+        Move{QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, 0},
+        Move{QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, model_.size()},
+    };
+    for (const Move& move : moves) {
+        if (event->matches(move.select)) {
+            moveCursor(move.to, true);
+            return;
+        }
+        if (event->matches(move.move)) {
+            qsizetype to = move.to;
+            if (model_.hasSelection() && move.move == QKeySequence::MoveToNextChar)
+                to = model_.selectionEnd();
+            else if (model_.hasSelection() && move.move == QKeySequence::MoveToPreviousChar)
+                to = model_.selectionStart();
+            moveCursor(to, false);
+            return;
+        }
+    }
+
+    const qsizetype page = visibleLines();
+    if (event->matches(QKeySequence::MoveToNextLine) || event->matches(QKeySequence::SelectNextLine)) {
+        moveVertically(1, event->matches(QKeySequence::SelectNextLine));
+    } else if (event->matches(QKeySequence::MoveToPreviousLine) || event->matches(QKeySequence::SelectPreviousLine)) {
+        moveVertically(-1, event->matches(QKeySequence::SelectPreviousLine));
+    } else if (event->matches(QKeySequence::MoveToNextPage) || event->matches(QKeySequence::SelectNextPage)) {
+        verticalScrollBar()->setValue(clampToInt(verticalScrollBar()->value() + page));
+        moveVertically(page, event->matches(QKeySequence::SelectNextPage));
+    } else if (event->matches(QKeySequence::MoveToPreviousPage) ||
+               event->matches(QKeySequence::SelectPreviousPage)) {
+        verticalScrollBar()->setValue(clampToInt(verticalScrollBar()->value() - page));
+        moveVertically(-page, event->matches(QKeySequence::SelectPreviousPage));
+    } else if (event->matches(QKeySequence::Undo)) {
+        undo();
+    } else if (event->matches(QKeySequence::Redo)) {
+        redo();
+    } else if (event->matches(QKeySequence::Cut)) {
+        cut();
+    } else if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::Delete)) {
+        model_.deleteForward();
+        textChanged();
+    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
+        model_.deleteTo(model_.previousWordStart(cursor));
+        textChanged();
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        model_.deleteTo(model_.nextWordStart(cursor));
+        textChanged();
+    } else if (hasCommandModifier(event)) {
+        event->ignore(); // Alt+G and the like are the window's
+    } else if (event->key() == Qt::Key_Backspace) {
+        model_.deleteBackward();
+        textChanged();
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        model_.insert(QStringLiteral("\n"), TextModel::EditKind::Typing);
+        textChanged();
+    } else if (event->key() == Qt::Key_Escape) {
+        event->accept(); // nothing to cancel, and no button to press
+    } else if (isTypable(event->text())) {
+        model_.insert(event->text(), TextModel::EditKind::Typing);
+        textChanged();
+    } else {
+        event->ignore();
+    }
+}
+
+void FormTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Only what an input method commits: its text in progress is not shown.
+    if (event->replacementLength() > 0) {
+        const qsizetype from = model_.cursor() + event->replacementStart();
+        model_.setCursor(from);
+        model_.setCursor(from + event->replacementLength(), true);
+    }
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        model_.insert(event->commitString(), TextModel::EditKind::Typing);
+        textChanged();
+    }
+    event->accept();
+}
+
+QVariant FormTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const qsizetype lineStart = model_.lineStart(model_.lineOf(model_.cursor()));
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImHints:
+        return static_cast<int>(Qt::ImhMultiLine);
+    case Qt::ImCursorRectangle:
+        return cursorRect().translated(viewport()->pos());
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+        return clampToInt(model_.cursor() - lineStart);
+    case Qt::ImAnchorPosition:
+        return clampToInt(model_.anchor() - lineStart);
+    case Qt::ImSurroundingText:
+        return model_.lineText(model_.lineOf(model_.cursor())).toString();
+    case Qt::ImCurrentSelection:
+        return model_.selectedText();
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+void FormTextBox::mousePressEvent(QMouseEvent* event)
+{
+    const qsizetype position = positionAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        selectingByMouse_ = true;
+        moveCursor(position, (event->modifiers() & Qt::ShiftModifier) != 0);
+    } else if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        const QString selection = QApplication::clipboard()->text(QClipboard::Selection);
+        if (!selection.isEmpty()) {
+            model_.setCursor(position);
+            model_.insert(selection);
+            textChanged();
+        }
+    }
+}
+
+void FormTextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (selectingByMouse_ && (event->buttons() & Qt::LeftButton) != 0)
+        moveCursor(positionAt(event->position().toPoint()), true);
+}
+
+void FormTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    selectingByMouse_ = false;
+    if (model_.hasSelection() && QApplication::clipboard()->supportsSelection())
+        QApplication::clipboard()->setText(model_.selectedText(), QClipboard::Selection);
+}
+
+void FormTextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const auto [start, end] = model_.wordAt(positionAt(event->position().toPoint()));
+    model_.setCursor(start);
+    model_.setCursor(end, true);
+    desiredX_ = -1;
+    cursorMoved();
+}
+
+void FormTextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    const auto add = [&](const QString& caption, QKeySequence::StandardKey key, bool enabled, auto&& act) {
+        QAction* action = menu.addAction(caption + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, act);
+    };
+    const bool selection = model_.hasSelection();
+    add(tr("&Undo"), QKeySequence::Undo, model_.canUndo(), [this] { undo(); });
+    add(tr("&Redo"), QKeySequence::Redo, model_.canRedo(), [this] { redo(); });
+    menu.addSeparator();
+    add(tr("Cu&t"), QKeySequence::Cut, selection, [this] { cut(); });
+    add(tr("&Copy"), QKeySequence::Copy, selection, [this] { copy(); });
+    add(tr("&Paste"), QKeySequence::Paste, !QApplication::clipboard()->text().isEmpty(), [this] { paste(); });
+    add(tr("Delete"), QKeySequence::Delete, selection, [this] { deleteSelection(); });
+    menu.addSeparator();
+    add(tr("Select All"), QKeySequence::SelectAll,
+        model_.size() > 0 && model_.selectionEnd() - model_.selectionStart() < model_.size(), [this] { selectAll(); });
+    menu.exec(event->globalPos());
+}
+
+void FormTextBox::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    restartBlinking();
+    viewport()->update();
+}
+
+void FormTextBox::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    blink_.stop();
+    selectingByMouse_ = false;
+    viewport()->update();
+}
+
+void FormTextBox::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != blink_.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    cursorShown_ = !cursorShown_;
+    viewport()->update(cursorRect().adjusted(-1, 0, 1, 0));
+}
+
+void FormTextBox::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void FormTextBox::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void FormTextBox::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        textChanged();
+}
+
+void FormTextBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void FormTextBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void FormTextBox::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    model_.setCursor(positionAt(event->position().toPoint()));
+    model_.insert(event->mimeData()->text());
+    textChanged();
+    event->acceptProposedAction();
+    setFocus();
+}
+
+void FormTextBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const QPalette& colours = palette();
+    painter.setPen(colours.color(QPalette::Text));
+
+    const QRect area = event->rect();
+    const int height = lineHeight();
+    const qsizetype first = firstVisibleLine();
+    const qsizetype top = first + std::max(0, (area.top() - Margin) / height);
+    const qsizetype bottom = std::min(model_.lineCount() - 1, first + std::max(0, area.bottom() - Margin) / height);
+    const qreal left = Margin - horizontalScrollBar()->value();
+
+    const qsizetype selectionStart = model_.selectionStart();
+    const qsizetype selectionEnd = model_.selectionEnd();
+    QTextCharFormat selected;
+    selected.setBackground(colours.brush(QPalette::Highlight));
+    selected.setForeground(colours.brush(QPalette::HighlightedText));
+    const qreal newlineWidth = QFontMetricsF(font()).horizontalAdvance(u' ');
+
+    const qsizetype cursorLine = model_.lineOf(model_.cursor());
+    qreal widest = 0;
+    for (qsizetype line = top; line <= bottom; ++line) {
+        QTextLayout& laidOut = layout(line);
+        const QPointF origin(left, Margin + static_cast<qreal>((line - first) * height));
+        const qsizetype start = model_.lineStart(line);
+        const qsizetype end = model_.lineEnd(line);
+        QList<QTextLayout::FormatRange> selections;
+        if (selectionStart < end && selectionEnd > start) {
+            const qsizetype from = std::max(selectionStart, start) - start;
+            const qsizetype to = std::min(selectionEnd, end) - start;
+            selections.append({clampToInt(from), clampToInt(to - from), selected});
+        }
+        const QTextLine textLine = laidOut.lineAt(0);
+        // A selection that takes the line's end takes a space's width past it.
+        if (selectionStart <= end && selectionEnd > end)
+            painter.fillRect(QRectF(origin.x() + textLine.naturalTextWidth(), origin.y(), newlineWidth, height),
+                             colours.brush(QPalette::Highlight));
+        laidOut.draw(&painter, origin, selections);
+        widest = std::max(widest, textLine.naturalTextWidth());
+
+        if (line == cursorLine && hasFocus() && cursorShown_)
+            laidOut.drawCursor(&painter, origin, clampToInt(model_.cursor() - start), 1);
+    }
+
+    if (widest > textWidth_) {
+        textWidth_ = widest;
+        updateScrollBars();
+    }
 }
 
 } // namespace vorlind::forms

@@ -1,26 +1,105 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "window/text_model.h"
 
-class QMimeData;
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QHash>
+
+#include <memory>
+
+class QTextLayout;
 
 namespace vorlind::forms {
 
 // A multi-line text box: no wrapping, both scroll bars always shown, and Tab
 // moves on to the next control rather than typing a tab.
 //
-// Pasted and dropped text goes straight into the document. QPlainTextEdit's
-// own path first builds the text into a separate document fragment and then
-// copies that in, which on a paste of many megabytes of short lines costs
-// seconds more (each line is a block, and blocks are what cost).
-class FormTextBox : public QPlainTextEdit {
+// The text lives in a TextModel (one QString and where each line starts), and
+// only the lines in view are laid out and drawn, so pasting megabytes of
+// short lines takes a moment rather than seconds, and text() hands the text
+// over in place. Keys, mouse, clipboard, context menu and undo behave as in
+// any text box.
+class FormTextBox : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
     explicit FormTextBox(QWidget* parent);
+    ~FormTextBox() override;
+
+    // The whole text, "\n" between lines, without a copy.
+    [[nodiscard]] const QString& text() const noexcept { return model_.text(); }
+    [[nodiscard]] QString toPlainText() const { return model_.text(); }
+    void setPlainText(const QString& text);
+    void clear() { setPlainText(QString()); }
+
+    [[nodiscard]] qsizetype lineCount() const noexcept { return model_.lineCount(); }
+    [[nodiscard]] qsizetype cursorPosition() const noexcept { return model_.cursor(); }
+    [[nodiscard]] QString selectedText() const { return model_.selectedText(); }
+    // Selects from anchor to cursor (the cursor where the caret shows).
+    void setSelection(qsizetype anchor, qsizetype cursor);
+    // The first line in view.
+    [[nodiscard]] qsizetype firstVisibleLine() const;
+
+    // The editing commands, as on the context menu.
+    void undo();
+    void redo();
+    void cut();
+    void copy() const;
+    void paste();
+    void deleteSelection();
+    void selectAll();
+
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
-    void insertFromMimeData(const QMimeData* source) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The line's layout, made when first needed and kept until the text or
+    // the font changes.
+    QTextLayout& layout(qsizetype line) const;
+    [[nodiscard]] int lineHeight() const;
+    [[nodiscard]] int visibleLines() const; // whole lines that fit in view
+    [[nodiscard]] qreal xOf(qsizetype position) const; // from the text's left edge
+    [[nodiscard]] qsizetype positionAt(QPoint viewportPoint) const;
+    [[nodiscard]] QRect cursorRect() const; // in the viewport
+
+    // After the text changes: forget layouts, size the scroll bars, bring the
+    // cursor into view, repaint.
+    void textChanged();
+    void updateScrollBars();
+    void ensureCursorVisible();
+    void cursorMoved(); // repaint, cursor shown at once, kept in view
+    void moveCursor(qsizetype position, bool select);
+    void moveVertically(qsizetype lines, bool select);
+    void restartBlinking();
+    [[nodiscard]] bool handlesShortcut(const QKeyEvent* event) const;
+
+    TextModel model_;
+    mutable QHash<qsizetype, std::shared_ptr<QTextLayout>> layouts_;
+    qreal textWidth_ = 0;   // the widest line known, for the horizontal range
+    qreal desiredX_ = -1;   // where up and down aim, kept across short lines
+    QBasicTimer blink_;
+    bool cursorShown_ = true;
+    bool selectingByMouse_ = false;
 };
 
 } // namespace vorlind::forms

@@ -6,6 +6,7 @@
 #include "chart/chart_layout.h"
 #include "window/form_label.h"
 #include "window/form_line.h"
+#include "window/form_text_box.h"
 #include "window/mouse_pointer.h"
 #include "window/twips.h"
 
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,7 +87,7 @@ protected:
     FormLabel* label(const QString& name) { return form.findChild<FormLabel*>(name); }
     FormLabel* expectedBar(int d) { return label(QStringLiteral("Label2_%1").arg(d)); }
     FormLabel* actualBar(int d) { return label(QStringLiteral("Label3_%1").arg(d)); }
-    QPlainTextEdit* text1() { return control<QPlainTextEdit>("Text1"); }
+    forms::FormTextBox* text1() { return control<forms::FormTextBox>("Text1"); }
     QPushButton* goButton() { return control<QPushButton>("Command1"); }
     QPushButton* resetButton() { return control<QPushButton>("Command2"); }
 
@@ -185,8 +185,9 @@ TEST_F(Form1Test, GoDrawsTheChartTheLayoutGivesAndWidensTheWindow)
     EXPECT_EQ(forms::mousePointer(), MousePointer::Default);
 }
 
-// Go reads the box's raw text, where paragraphs end in U+2029: line breaks
-// and non-breaking spaces must still part numbers.
+// Go reads the box's text in place: line breaks (given as "\r\n" too, which
+// the box makes "\n"), paragraph separators and non-breaking spaces must
+// still part numbers.
 TEST_F(Form1Test, LineBreaksAndNonBreakingSpacesSeparateNumbers)
 {
     go(QStringLiteral("12\n34\u00A056\r\n78\u2029" "9"));

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QRect>
-#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -90,20 +89,17 @@ TEST(FormLine, CoversItsEndPointsAndMovesWithThem)
     EXPECT_EQ(line->geometry(), QRect(335, 302, 363, 3));
 }
 
-// Our paste skips QPlainTextEdit's fragment copy; it must still replace the
-// selection, keep the line breaks and undo in one step.
+// A paste replaces the selection, keeps the line breaks (as "\n") and
+// undoes in one step.
 TEST(FormTextBox, PasteReplacesTheSelectionKeepingLineBreaks)
 {
     FormTextBox box(nullptr);
     box.setPlainText(QStringLiteral("12 old 34"));
-    QTextCursor cursor = box.textCursor();
-    cursor.setPosition(3);
-    cursor.setPosition(6, QTextCursor::KeepAnchor);
-    box.setTextCursor(cursor);
-    QApplication::clipboard()->setText(QStringLiteral("5\n6\n7"));
+    box.setSelection(3, 6);
+    QApplication::clipboard()->setText(QStringLiteral("5\r\n6\r7"));
     box.paste();
     EXPECT_EQ(box.toPlainText(), QStringLiteral("12 5\n6\n7 34"));
-    EXPECT_EQ(box.blockCount(), 3);
+    EXPECT_EQ(box.lineCount(), 3);
     box.undo();
     EXPECT_EQ(box.toPlainText(), QStringLiteral("12 old 34"));
 }
