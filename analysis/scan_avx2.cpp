@@ -59,20 +59,35 @@ struct PairCounters {
     __m256i sevens;
 };
 
-// Adds the starts among 32 bytes to the nibble counters.
-[[gnu::always_inline]] VORLIND_AVX2 inline void tallyStarts(__m256i v, std::uint32_t starts,
+// Adds the starts of a block to the nibble counters.
+[[gnu::always_inline]] VORLIND_AVX2 inline void tallyStarts(__m256i low, __m256i high,
+                                                            std::uint64_t starts,
                                                             PairCounters& c) noexcept
 {
     // Bit i of the mask to byte i: each byte takes the mask byte that holds
     // its bit, then tests its own bit. Bytes that start nothing become 0xff,
-    // which the shuffles below read as zero.
-    const __m256i spread = _mm256_shuffle_epi8(
-        _mm256_set1_epi32(static_cast<int>(starts)),
-        _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, //
-                         2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
+    // which the shuffles below read as zero; a start keeps its own byte,
+    // whose low nibble is its digit.
+    const __m256i mask = _mm256_set1_epi64x(static_cast<long long>(starts));
     const __m256i bit = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201ULL));
-    const __m256i none = _mm256_cmpeq_epi8(_mm256_and_si256(spread, bit), _mm256_setzero_si256());
-    const __m256i index = _mm256_or_si256(v, none); // a start's low nibble is its digit
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lowSpread = _mm256_shuffle_epi8(
+        mask, _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, //
+                               2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
+    const __m256i highSpread = _mm256_shuffle_epi8(
+        mask, _mm256_setr_epi8(4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, //
+                               6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7));
+    const __m256i lowIndex =
+        _mm256_or_si256(low, _mm256_cmpeq_epi8(_mm256_and_si256(lowSpread, bit), zero));
+    const __m256i highIndex =
+        _mm256_or_si256(high, _mm256_cmpeq_epi8(_mm256_and_si256(highSpread, bit), zero));
+    // No two starts are neighbours, so each pair of bytes holds one at most,
+    // and the smaller byte of the pair is the start if there is one. The low
+    // half's pairs go to the low bytes of one vector, the high half's to the
+    // high bytes; the byte left over in each is 0, which counts nothing.
+    const __m256i index = _mm256_or_si256(
+        _mm256_min_epu8(lowIndex, _mm256_srli_epi16(lowIndex, 8)),
+        _mm256_min_epu8(highIndex, _mm256_slli_epi16(highIndex, 8)));
     c.ones = _mm256_add_epi8(c.ones, _mm256_shuffle_epi8(
         _mm256_setr_epi8(0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                          0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), index));
@@ -109,9 +124,8 @@ template <typename Unit>
 VORLIND_AVX2 void scanAvx2(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
                            bool& insideNumber) noexcept
 {
-    // A byte lane gains at most two per block (one per half), so a nibble
-    // holds seven blocks.
-    constexpr std::size_t blocksPerFlush = 7;
+    // A byte lane gains at most one per block, so a nibble holds 15 blocks.
+    constexpr std::size_t blocksPerFlush = 15;
     __m256i sums[8];
     for (__m256i& s : sums)
         s = _mm256_setzero_si256();
@@ -137,8 +151,7 @@ VORLIND_AVX2 void scanAvx2(const Unit* begin, const Unit* end, DigitArray<std::i
                 startMask(first.digits | (second.digits << 32),
                           first.transparent | (second.transparent << 32), inside);
             total += std::popcount(starts);
-            tallyStarts(low, static_cast<std::uint32_t>(starts), c);
-            tallyStarts(high, static_cast<std::uint32_t>(starts >> 32), c);
+            tallyStarts(low, high, starts, c);
         }
         addNibbles(c.ones, sums[0], sums[1]);
         addNibbles(c.threes, sums[2], sums[3]);
