@@ -28,9 +28,10 @@ namespace {
 // Space between the frame and the text, as in other text boxes.
 constexpr int Margin = 4;
 
-// Lines up to this long are measured to size the horizontal scroll bar; the
-// longest line beyond it is estimated from its length.
-constexpr qsizetype MeasuredLineLimit = 4096;
+// Lines up to this long are laid out whole. Longer ones are measured a
+// character at a time, their x kept every LongLine characters, and only the
+// part in view is laid out: shaping megabytes of one line takes seconds.
+constexpr qsizetype LongLine = 4096;
 
 // Laid-out lines kept at most; more than a few screens' worth is clutter.
 constexpr qsizetype LayoutCacheLimit = 1024;
@@ -188,6 +189,22 @@ void FormTextBox::selectAll()
 
 // Lines, positions and pixels.
 
+namespace {
+
+// One line of text laid out unwrapped, at 0,0.
+void layOut(QTextLayout& layout)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
+} // namespace
+
 QTextLayout& FormTextBox::layout(qsizetype line) const
 {
     if (const auto found = layouts_.constFind(line); found != layouts_.cend())
@@ -195,14 +212,73 @@ QTextLayout& FormTextBox::layout(qsizetype line) const
     if (layouts_.size() >= LayoutCacheLimit)
         layouts_.clear();
     auto made = std::make_shared<QTextLayout>(model_.lineText(line).toString(), font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    made->setTextOption(option);
-    made->setCacheEnabled(true);
-    made->beginLayout();
-    made->createLine();
-    made->endLayout();
+    layOut(*made);
     return *layouts_.insert(line, std::move(made)).value();
+}
+
+qreal FormTextBox::advanceAt(QStringView text, qsizetype index, qsizetype& units) const
+{
+    if (asciiAdvances_.empty()) {
+        const QFontMetricsF metrics(font());
+        for (char16_t c = 0; c < 128; ++c)
+            asciiAdvances_.push_back(metrics.horizontalAdvance(QChar(c)));
+    }
+    const QChar c = text[index];
+    units = 1;
+    if (c.unicode() < 128)
+        return asciiAdvances_[c.unicode()];
+    if (c.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
+        units = 2;
+    return QFontMetricsF(font()).horizontalAdvance(text.sliced(index, units).toString());
+}
+
+qreal FormTextBox::advance(QStringView text) const
+{
+    qreal sum = 0;
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < text.size(); i += units)
+        sum += advanceAt(text, i, units);
+    return sum;
+}
+
+const std::vector<qreal>& FormTextBox::chunkEdges(qsizetype line) const
+{
+    if (const auto found = chunkEdges_.constFind(line); found != chunkEdges_.cend())
+        return *found;
+    const QStringView text = model_.lineText(line);
+    std::vector<qreal> edges{0};
+    for (qsizetype start = 0; start < text.size(); start += LongLine)
+        edges.push_back(edges.back() + advance(text.sliced(start, std::min(LongLine, text.size() - start))));
+    return *chunkEdges_.insert(line, std::move(edges));
+}
+
+qreal FormTextBox::xAt(qsizetype line, qsizetype column) const
+{
+    if (model_.lineLength(line) <= LongLine)
+        return layout(line).lineAt(0).cursorToX(clampToInt(column));
+    const qsizetype chunk = column / LongLine;
+    return chunkEdges(line)[static_cast<std::size_t>(chunk)] +
+           advance(model_.lineText(line).sliced(chunk * LongLine, column - chunk * LongLine));
+}
+
+qsizetype FormTextBox::columnAt(qsizetype line, qreal x) const
+{
+    if (model_.lineLength(line) <= LongLine)
+        return layout(line).lineAt(0).xToCursor(x);
+    const std::vector<qreal>& edges = chunkEdges(line);
+    const auto chunk = std::clamp<std::ptrdiff_t>(std::upper_bound(edges.begin(), edges.end(), x) - edges.begin() - 1,
+                                                   0, static_cast<std::ptrdiff_t>(edges.size()) - 2);
+    const QStringView text = model_.lineText(line);
+    qsizetype column = chunk * LongLine;
+    qreal left = edges[static_cast<std::size_t>(chunk)];
+    qsizetype units = 1;
+    for (; column < text.size(); column += units) {
+        const qreal width = advanceAt(text, column, units);
+        if (x < left + width / 2)
+            return column;
+        left += width;
+    }
+    return text.size();
 }
 
 int FormTextBox::lineHeight() const
@@ -218,7 +294,7 @@ int FormTextBox::visibleLines() const
 qreal FormTextBox::xOf(qsizetype position) const
 {
     const qsizetype line = model_.lineOf(position);
-    return layout(line).lineAt(0).cursorToX(clampToInt(position - model_.lineStart(line)));
+    return xAt(line, position - model_.lineStart(line));
 }
 
 qsizetype FormTextBox::positionAt(QPoint viewportPoint) const
@@ -227,7 +303,7 @@ qsizetype FormTextBox::positionAt(QPoint viewportPoint) const
     const qsizetype row = y < 0 ? -1 - (-1 - y) / lineHeight() : y / lineHeight();
     const qsizetype line = std::clamp<qsizetype>(firstVisibleLine() + row, 0, model_.lineCount() - 1);
     const qreal x = viewportPoint.x() - Margin + horizontalScrollBar()->value();
-    return model_.lineStart(line) + layout(line).lineAt(0).xToCursor(x);
+    return model_.lineStart(line) + columnAt(line, x);
 }
 
 QRect FormTextBox::cursorRect() const
@@ -245,12 +321,13 @@ QRect FormTextBox::cursorRect() const
 void FormTextBox::textChanged()
 {
     layouts_.clear();
+    chunkEdges_.clear();
     // The horizontal range starts from the longest line by characters; lines
     // drawn wider than that widen it as they come into view.
     const qsizetype longest = model_.longestLine();
     const qsizetype length = model_.lineLength(longest);
     const QFontMetricsF metrics(font());
-    textWidth_ = length <= MeasuredLineLimit
+    textWidth_ = length <= LongLine
                      ? metrics.horizontalAdvance(model_.lineText(longest).toString())
                      : static_cast<qreal>(length) * metrics.averageCharWidth();
     desiredX_ = -1;
@@ -323,7 +400,7 @@ void FormTextBox::moveVertically(qsizetype lines, bool select)
     else if (to >= model_.lineCount())
         position = model_.size(); // down from the last line: to the end
     else
-        position = model_.lineStart(to) + layout(to).lineAt(0).xToCursor(desiredX_);
+        position = model_.lineStart(to) + columnAt(to, desiredX_);
     model_.setCursor(position, select);
     cursorMoved();
 }
@@ -604,8 +681,10 @@ void FormTextBox::resizeEvent(QResizeEvent* event)
 void FormTextBox::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        asciiAdvances_.clear();
         textChanged();
+    }
 }
 
 void FormTextBox::dragEnterEvent(QDragEnterEvent* event)
@@ -634,9 +713,7 @@ void FormTextBox::dropEvent(QDropEvent* event)
 void FormTextBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    const QPalette& colours = palette();
-    painter.setPen(colours.color(QPalette::Text));
-
+    painter.setPen(palette().color(QPalette::Text));
     const QRect area = event->rect();
     const int height = lineHeight();
     const qsizetype first = firstVisibleLine();
@@ -644,42 +721,72 @@ void FormTextBox::paintEvent(QPaintEvent* event)
     const qsizetype bottom = std::min(model_.lineCount() - 1, first + std::max(0, area.bottom() - Margin) / height);
     const qreal left = Margin - horizontalScrollBar()->value();
 
-    const qsizetype selectionStart = model_.selectionStart();
-    const qsizetype selectionEnd = model_.selectionEnd();
-    QTextCharFormat selected;
-    selected.setBackground(colours.brush(QPalette::Highlight));
-    selected.setForeground(colours.brush(QPalette::HighlightedText));
-    const qreal newlineWidth = QFontMetricsF(font()).horizontalAdvance(u' ');
-
-    const qsizetype cursorLine = model_.lineOf(model_.cursor());
     qreal widest = 0;
-    for (qsizetype line = top; line <= bottom; ++line) {
-        QTextLayout& laidOut = layout(line);
-        const QPointF origin(left, Margin + static_cast<qreal>((line - first) * height));
-        const qsizetype start = model_.lineStart(line);
-        const qsizetype end = model_.lineEnd(line);
-        QList<QTextLayout::FormatRange> selections;
-        if (selectionStart < end && selectionEnd > start) {
-            const qsizetype from = std::max(selectionStart, start) - start;
-            const qsizetype to = std::min(selectionEnd, end) - start;
-            selections.append({clampToInt(from), clampToInt(to - from), selected});
-        }
-        const QTextLine textLine = laidOut.lineAt(0);
-        // A selection that takes the line's end takes a space's width past it.
-        if (selectionStart <= end && selectionEnd > end)
-            painter.fillRect(QRectF(origin.x() + textLine.naturalTextWidth(), origin.y(), newlineWidth, height),
-                             colours.brush(QPalette::Highlight));
-        laidOut.draw(&painter, origin, selections);
-        widest = std::max(widest, textLine.naturalTextWidth());
-
-        if (line == cursorLine && hasFocus() && cursorShown_)
-            laidOut.drawCursor(&painter, origin, clampToInt(model_.cursor() - start), 1);
-    }
+    for (qsizetype line = top; line <= bottom; ++line)
+        drawLine(painter, line, QPointF(left, Margin + static_cast<qreal>((line - first) * height)), area, widest);
 
     if (widest > textWidth_) {
         textWidth_ = widest;
         updateScrollBars();
     }
+}
+
+// A line at its origin (the left of the text, the top of the line): the
+// text, the selection over it, the cursor. A long line lays out only the
+// stretch between the area's edges, placed where its first character falls.
+void FormTextBox::drawLine(QPainter& painter, qsizetype line, QPointF origin, const QRect& area, qreal& widest) const
+{
+    const QPalette& colours = palette();
+    const qsizetype start = model_.lineStart(line);
+    const qsizetype length = model_.lineLength(line);
+
+    qsizetype from = 0;
+    qsizetype to = length;
+    std::unique_ptr<QTextLayout> stretch;
+    QTextLayout* laidOut = nullptr;
+    qreal lineWidth = 0;
+    if (length <= LongLine) {
+        laidOut = &layout(line);
+        lineWidth = laidOut->lineAt(0).naturalTextWidth();
+    } else {
+        const QStringView text = model_.lineText(line);
+        from = std::max<qsizetype>(0, columnAt(line, area.left() - origin.x()) - 2);
+        to = std::min(length, columnAt(line, area.right() + 1 - origin.x()) + 2);
+        if (from > 0 && text[from].isLowSurrogate())
+            --from;
+        if (to < length && text[to].isLowSurrogate())
+            ++to;
+        stretch = std::make_unique<QTextLayout>(text.sliced(from, to - from).toString(), font());
+        layOut(*stretch);
+        laidOut = stretch.get();
+        lineWidth = chunkEdges(line).back();
+        origin.rx() += xAt(line, from);
+    }
+    widest = std::max(widest, lineWidth);
+
+    // The selection, in the part drawn; taking the line's end, it takes a
+    // space's width past the text too.
+    const qsizetype selectionStart = model_.selectionStart() - start;
+    const qsizetype selectionEnd = model_.selectionEnd() - start;
+    QList<QTextLayout::FormatRange> selections;
+    if (selectionStart < to && selectionEnd > from) {
+        QTextCharFormat selected;
+        selected.setBackground(colours.brush(QPalette::Highlight));
+        selected.setForeground(colours.brush(QPalette::HighlightedText));
+        const qsizetype first = std::max(selectionStart, from) - from;
+        const qsizetype last = std::min(selectionEnd, to) - from;
+        selections.append({clampToInt(first), clampToInt(last - first), selected});
+    }
+    if (selectionStart <= length && selectionEnd > length) {
+        const qreal end = origin.x() + (length <= LongLine ? lineWidth : xAt(line, length) - xAt(line, from));
+        painter.fillRect(QRectF(end, origin.y(), QFontMetricsF(font()).horizontalAdvance(u' '), lineHeight()),
+                         colours.brush(QPalette::Highlight));
+    }
+    laidOut->draw(&painter, origin, selections);
+
+    const qsizetype cursor = model_.cursor() - start;
+    if (hasFocus() && cursorShown_ && cursor >= from && cursor <= to && model_.lineOf(model_.cursor()) == line)
+        laidOut->drawCursor(&painter, origin, clampToInt(cursor - from), 1);
 }
 
 } // namespace vorlind::forms

@@ -7,7 +7,9 @@
 #include <QHash>
 
 #include <memory>
+#include <vector>
 
+class QPainter;
 class QTextLayout;
 
 namespace vorlind::forms {
@@ -73,9 +75,19 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The line's layout, made when first needed and kept until the text or
-    // the font changes.
+    // A short line's layout, made when first needed and kept until the text
+    // or the font changes. Long lines are never laid out whole: see xAt().
     QTextLayout& layout(qsizetype line) const;
+    // Where a column of a line is, from the line's left, and the column
+    // nearest an x. A long line adds up its characters' advances instead,
+    // with the x of every so many characters kept, and lays out only the
+    // part in view when it is drawn.
+    [[nodiscard]] qreal xAt(qsizetype line, qsizetype column) const;
+    [[nodiscard]] qsizetype columnAt(qsizetype line, qreal x) const;
+    [[nodiscard]] const std::vector<qreal>& chunkEdges(qsizetype line) const;
+    [[nodiscard]] qreal advance(QStringView text) const;
+    [[nodiscard]] qreal advanceAt(QStringView text, qsizetype index, qsizetype& units) const;
+    void drawLine(QPainter& painter, qsizetype line, QPointF origin, const QRect& area, qreal& widest) const;
     [[nodiscard]] int lineHeight() const;
     [[nodiscard]] int visibleLines() const; // whole lines that fit in view
     [[nodiscard]] qreal xOf(qsizetype position) const; // from the text's left edge
@@ -95,6 +107,8 @@ private:
 
     TextModel model_;
     mutable QHash<qsizetype, std::shared_ptr<QTextLayout>> layouts_;
+    mutable QHash<qsizetype, std::vector<qreal>> chunkEdges_;
+    mutable std::vector<qreal> asciiAdvances_; // by code, filled when first needed
     qreal textWidth_ = 0;   // the widest line known, for the horizontal range
     qreal desiredX_ = -1;   // where up and down aim, kept across short lines
     QBasicTimer blink_;

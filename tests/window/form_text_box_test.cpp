@@ -42,6 +42,12 @@ protected:
         return {4 + x, 4 + line * box.fontMetrics().lineSpacing() + box.fontMetrics().lineSpacing() / 2};
     }
 
+    // The middle of the cursor's row in the viewport.
+    static int cursorRowMiddle(const FormTextBox& box)
+    {
+        return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos()).center().y();
+    }
+
     FormTextBox box{nullptr};
 };
 
@@ -174,6 +180,45 @@ TEST_F(FormTextBoxTest, KeepsTheCursorInViewOnLongAndWideText)
     QTest::keyClicks(&box, QStringLiteral("8"));
     EXPECT_EQ(vertical->value(), 0);
     EXPECT_TRUE(box.text().startsWith(QStringLiteral("80,234.56\n")));
+}
+
+// A click where the cursor shows finds it there, on short lines (laid
+// out whole) and on long ones (measured by characters and laid out only in
+// view), scrolled far across or not; a selection shows far across too.
+TEST_F(FormTextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
+{
+    QString longLine;
+    while (longLine.size() < 12000)
+        longLine += QStringLiteral("1,234.5 ");
+    const QString shortLine = QStringLiteral("12 345,6");
+    box.setPlainText(shortLine + u'\n' + longLine + u'\n' + shortLine);
+    const qsizetype longStart = shortLine.size() + 1;
+    for (const qsizetype position : {qsizetype{0}, qsizetype{3}, shortLine.size(), longStart, longStart + 4,
+                                     longStart + 4097, longStart + 9000, longStart + longLine.size(),
+                                     longStart + longLine.size() + 5}) {
+        SCOPED_TRACE(position);
+        box.setSelection(position, position);
+        const QRect cursor =
+            box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos());
+        ASSERT_TRUE(box.viewport()->rect().contains(cursor.center()));
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, cursor.center());
+        EXPECT_EQ(box.cursorPosition(), position);
+    }
+
+    box.setSelection(longStart + 9000, longStart + 9000);
+    EXPECT_GT(box.horizontalScrollBar()->value(), 0);
+    key(Qt::Key_Down); // to the short last line, which ends far left of here
+    EXPECT_EQ(box.cursorPosition(), box.text().size());
+    key(Qt::Key_Up); // and back to the column it came from
+    EXPECT_EQ(box.cursorPosition(), longStart + 9000);
+
+    box.setSelection(longStart + 8000, longStart + 9000);
+    const QImage image = box.viewport()->grab().toImage();
+    const QColor highlight = box.palette().color(QPalette::Highlight);
+    int highlighted = 0;
+    for (int x = 0; x < image.width(); ++x)
+        highlighted += image.pixelColor(x, cursorRowMiddle(box)) == highlight ? 1 : 0;
+    EXPECT_GT(highlighted, image.width() / 2);
 }
 
 // The box draws on the base colour, the selection in the highlight colours.
