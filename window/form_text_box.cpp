@@ -1,5 +1,6 @@
 #include "window/form_text_box.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -32,6 +33,9 @@ constexpr int Margin = 4;
 // character at a time, their x kept every LongLine characters, and only the
 // part in view is laid out: shaping megabytes of one line takes seconds.
 constexpr qsizetype LongLine = 4096;
+
+// How often a drag held past an edge scrolls on, in milliseconds.
+constexpr int DragScrollInterval = 50;
 
 // Laid-out lines kept at most; more than a few screens' worth is clutter.
 constexpr qsizetype LayoutCacheLimit = 1024;
@@ -96,10 +100,37 @@ constexpr std::array StandardKeys{
     QKeySequence::SelectEndOfDocument,
 };
 
+// To assistive tools the box is an editable, multi-line text.
+class TextBoxAccessible : public QAccessibleWidget {
+public:
+    explicit TextBoxAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* textBoxAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(FormTextBox::staticMetaObject.className()) && object->isWidgetType())
+        return new TextBoxAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 FormTextBox::FormTextBox(QWidget* parent) : QAbstractScrollArea(parent)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(textBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -596,8 +627,15 @@ void FormTextBox::mousePressEvent(QMouseEvent* event)
 
 void FormTextBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (selectingByMouse_ && (event->buttons() & Qt::LeftButton) != 0)
-        moveCursor(positionAt(event->position().toPoint()), true);
+    if (!selectingByMouse_ || (event->buttons() & Qt::LeftButton) == 0)
+        return;
+    dragPoint_ = event->position().toPoint();
+    moveCursor(positionAt(dragPoint_), true);
+    // Held beyond an edge, the selection goes on growing and the text scrolling.
+    if (viewport()->rect().contains(dragPoint_))
+        dragScroll_.stop();
+    else if (!dragScroll_.isActive())
+        dragScroll_.start(DragScrollInterval, this);
 }
 
 void FormTextBox::mouseReleaseEvent(QMouseEvent* event)
@@ -605,6 +643,7 @@ void FormTextBox::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     selectingByMouse_ = false;
+    dragScroll_.stop();
     if (model_.hasSelection() && QApplication::clipboard()->supportsSelection())
         QApplication::clipboard()->setText(model_.selectedText(), QClipboard::Selection);
 }
@@ -653,18 +692,24 @@ void FormTextBox::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
     blink_.stop();
+    dragScroll_.stop();
     selectingByMouse_ = false;
     viewport()->update();
 }
 
 void FormTextBox::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != blink_.timerId()) {
+    if (event->timerId() == blink_.timerId()) {
+        cursorShown_ = !cursorShown_;
+        viewport()->update(cursorRect().adjusted(-1, 0, 1, 0));
+    } else if (event->timerId() == dragScroll_.timerId()) {
+        if (selectingByMouse_)
+            moveCursor(positionAt(dragPoint_), true); // a line or a little across past the edge
+        else
+            dragScroll_.stop();
+    } else {
         QAbstractScrollArea::timerEvent(event);
-        return;
     }
-    cursorShown_ = !cursorShown_;
-    viewport()->update(cursorRect().adjusted(-1, 0, 1, 0));
 }
 
 void FormTextBox::scrollContentsBy(int, int)

@@ -114,6 +114,8 @@ private:
     QBasicTimer blink_;
     bool cursorShown_ = true;
     bool selectingByMouse_ = false;
+    QBasicTimer dragScroll_; // while a drag is held beyond an edge
+    QPoint dragPoint_;       // where the drag is, in the viewport
 };
 
 } // namespace vorlind::forms

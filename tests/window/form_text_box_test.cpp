@@ -2,12 +2,14 @@
 #include "window/form_text_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -219,6 +221,38 @@ TEST_F(FormTextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
     for (int x = 0; x < image.width(); ++x)
         highlighted += image.pixelColor(x, cursorRowMiddle(box)) == highlight ? 1 : 0;
     EXPECT_GT(highlighted, image.width() / 2);
+}
+
+// A drag held below the box goes on selecting, scrolling down as it goes.
+TEST_F(FormTextBoxTest, DragHeldPastTheBottomScrollsOn)
+{
+    QString lines;
+    for (int i = 0; i < 200; ++i)
+        lines += QStringLiteral("%1\n").arg(i);
+    box.setPlainText(lines);
+    QWidget* viewport = box.viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, pointOn(0, 0));
+    const QPoint below(20, viewport->height() + 10);
+    QMouseEvent move(QEvent::MouseMove, below, viewport->mapToGlobal(below), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    const int first = box.verticalScrollBar()->value();
+    EXPECT_GT(first, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.verticalScrollBar()->value() > first + 2; }));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, below);
+    const int released = box.verticalScrollBar()->value();
+    QTest::qWait(150);
+    EXPECT_EQ(box.verticalScrollBar()->value(), released);
+    EXPECT_TRUE(box.selectedText().startsWith(QStringLiteral("0\n1\n2\n")));
+}
+
+TEST_F(FormTextBoxTest, IsAnEditableTextToAssistiveTools)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_TRUE(accessible->state().editable);
+    EXPECT_TRUE(accessible->state().multiLine);
 }
 
 // The box draws on the base colour, the selection in the highlight colours.
