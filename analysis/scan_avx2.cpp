@@ -1,7 +1,8 @@
 // The AVX2 kernel: 64-byte blocks as two 32-byte halves. The start mask goes
-// back into a vector, and the leading digits are tallied in registers: four
-// byte shuffles turn each start into a one in a nibble counter (digits 1 and
-// 2 share a byte, 3 and 4 the next, ...), and the nibbles are summed into
+// back into a vector, the two halves fold into one (no two starts are
+// neighbours), and the leading digits are tallied in registers: four byte
+// shuffles turn each start into a one in a nibble counter (digits 1 and 2
+// share a byte, 3 and 4 the next, ...), and the nibbles are summed into
 // 64-bit lanes before they can overflow. Digit 9 is what the others leave of
 // the number of starts.
 

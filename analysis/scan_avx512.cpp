@@ -1,7 +1,8 @@
-// The AVX-512 kernel: whole 64-byte blocks in one register, the digit and
-// transparent masks straight from byte compares, and the leading digits
-// tallied in registers as in the AVX2 kernel, with the start mask used as a
-// zeroing mask on the byte shuffles. Two blocks per turn of the loop.
+// The AVX-512 kernel (AVX-512 BW): whole 64-byte blocks in one register, the
+// digit and transparent masks from a byte shuffle and two compares (see
+// avx512_blocks.h), and the leading digits tallied in registers as in the
+// AVX2 kernel, with the start mask used as a zeroing mask on the byte
+// shuffles. Two blocks per turn of the loop.
 
 #include "analysis/block_scan.h"
 #include "analysis/scalar_scan.h"
