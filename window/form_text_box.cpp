@@ -66,6 +66,18 @@ constexpr qsizetype LayoutCacheLimit = 1024;
     return position;
 }
 
+// One line of text laid out unwrapped, at 0,0.
+void layOut(QTextLayout& layout)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
 // Text a key may type: printable characters, nothing that moves or controls.
 [[nodiscard]] bool isTypable(const QString& text) noexcept
 {
@@ -81,23 +93,16 @@ constexpr qsizetype LayoutCacheLimit = 1024;
 
 // The standard keys the box acts on, so that no window shortcut takes them.
 constexpr std::array StandardKeys{
-    QKeySequence::Undo,           QKeySequence::Redo,
-    QKeySequence::Cut,            QKeySequence::Copy,
-    QKeySequence::Paste,          QKeySequence::SelectAll,
-    QKeySequence::Delete,         QKeySequence::DeleteStartOfWord,
-    QKeySequence::DeleteEndOfWord, QKeySequence::MoveToNextChar,
-    QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord,
-    QKeySequence::MoveToPreviousWord, QKeySequence::MoveToNextLine,
-    QKeySequence::MoveToPreviousLine, QKeySequence::MoveToNextPage,
-    QKeySequence::MoveToPreviousPage, QKeySequence::MoveToStartOfLine,
-    QKeySequence::MoveToEndOfLine, QKeySequence::MoveToStartOfDocument,
-    QKeySequence::MoveToEndOfDocument, QKeySequence::SelectNextChar,
-    QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord,
-    QKeySequence::SelectPreviousWord, QKeySequence::SelectNextLine,
-    QKeySequence::SelectPreviousLine, QKeySequence::SelectNextPage,
-    QKeySequence::SelectPreviousPage, QKeySequence::SelectStartOfLine,
-    QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfDocument,
-    QKeySequence::SelectEndOfDocument,
+    QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste,
+    QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+    QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord, QKeySequence::MoveToNextLine, QKeySequence::MoveToPreviousLine,
+    QKeySequence::MoveToNextPage, QKeySequence::MoveToPreviousPage, QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine, QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
+    QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord, QKeySequence::SelectNextLine, QKeySequence::SelectPreviousLine,
+    QKeySequence::SelectNextPage, QKeySequence::SelectPreviousPage, QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
 };
 
 // To assistive tools the box is an editable, multi-line text.
@@ -220,22 +225,6 @@ void FormTextBox::selectAll()
 
 // Lines, positions and pixels.
 
-namespace {
-
-// One line of text laid out unwrapped, at 0,0.
-void layOut(QTextLayout& layout)
-{
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-}
-
-} // namespace
-
 QTextLayout& FormTextBox::layout(qsizetype line) const
 {
     if (const auto found = layouts_.constFind(line); found != layouts_.cend())
@@ -260,7 +249,12 @@ qreal FormTextBox::advanceAt(QStringView text, qsizetype index, qsizetype& units
         return asciiAdvances_[c.unicode()];
     if (c.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
         units = 2;
-    return QFontMetricsF(font()).horizontalAdvance(text.sliced(index, units).toString());
+    const char32_t code = units == 2 ? QChar::surrogateToUcs4(c, text[index + 1]) : c.unicode();
+    if (const auto found = otherAdvances_.constFind(code); found != otherAdvances_.cend())
+        return *found;
+    const qreal width = QFontMetricsF(font()).horizontalAdvance(text.sliced(index, units).toString());
+    otherAdvances_.insert(code, width);
+    return width;
 }
 
 qreal FormTextBox::advance(QStringView text) const
@@ -356,11 +350,9 @@ void FormTextBox::textChanged()
     // The horizontal range starts from the longest line by characters; lines
     // drawn wider than that widen it as they come into view.
     const qsizetype longest = model_.longestLine();
-    const qsizetype length = model_.lineLength(longest);
-    const QFontMetricsF metrics(font());
-    textWidth_ = length <= LongLine
-                     ? metrics.horizontalAdvance(model_.lineText(longest).toString())
-                     : static_cast<qreal>(length) * metrics.averageCharWidth();
+    textWidth_ = model_.lineLength(longest) <= LongLine
+                     ? QFontMetricsF(font()).horizontalAdvance(model_.lineText(longest).toString())
+                     : chunkEdges(longest).back();
     desiredX_ = -1;
     updateScrollBars();
     cursorMoved();
@@ -728,6 +720,7 @@ void FormTextBox::changeEvent(QEvent* event)
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         asciiAdvances_.clear();
+        otherAdvances_.clear();
         textChanged();
     }
 }

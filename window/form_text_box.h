@@ -108,7 +108,8 @@ private:
     TextModel model_;
     mutable QHash<qsizetype, std::shared_ptr<QTextLayout>> layouts_;
     mutable QHash<qsizetype, std::vector<qreal>> chunkEdges_;
-    mutable std::vector<qreal> asciiAdvances_; // by code, filled when first needed
+    mutable std::vector<qreal> asciiAdvances_;      // by code, filled when first needed
+    mutable QHash<char32_t, qreal> otherAdvances_; // the rest, as they come
     qreal textWidth_ = 0;   // the widest line known, for the horizontal range
     qreal desiredX_ = -1;   // where up and down aim, kept across short lines
     QBasicTimer blink_;
