@@ -91,6 +91,13 @@ void layOut(QTextLayout& layout)
     return (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
 }
 
+// Redo: the platform's keys, and Ctrl+Y everywhere (some desktops leave it out).
+[[nodiscard]] bool isRedo(const QKeyEvent* event) noexcept
+{
+    return event->matches(QKeySequence::Redo) ||
+           (event->key() == Qt::Key_Y && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier);
+}
+
 // The standard keys the box acts on, so that no window shortcut takes them.
 constexpr std::array StandardKeys{
     QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste,
@@ -457,7 +464,8 @@ bool FormTextBox::event(QEvent* event)
 bool FormTextBox::handlesShortcut(const QKeyEvent* event) const
 {
     if (std::any_of(StandardKeys.begin(), StandardKeys.end(),
-                    [event](QKeySequence::StandardKey key) { return event->matches(key); }))
+                    [event](QKeySequence::StandardKey key) { return event->matches(key); }) ||
+        isRedo(event))
         return true;
     if (hasCommandModifier(event))
         return false;
@@ -524,7 +532,7 @@ void FormTextBox::keyPressEvent(QKeyEvent* event)
         moveVertically(-page, event->matches(QKeySequence::SelectPreviousPage));
     } else if (event->matches(QKeySequence::Undo)) {
         undo();
-    } else if (event->matches(QKeySequence::Redo)) {
+    } else if (isRedo(event)) {
         redo();
     } else if (event->matches(QKeySequence::Cut)) {
         cut();

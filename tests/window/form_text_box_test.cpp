@@ -91,6 +91,9 @@ TEST_F(FormTextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
     EXPECT_TRUE(box.text().isEmpty());
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(box.text(), QStringLiteral("789"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("789"));
 }
 
 TEST_F(FormTextBoxTest, ShiftSelectsAndTheClipboardKeysCopyCutAndPasteOverIt)
