@@ -673,7 +673,9 @@ void FormTextBox::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     add(tr("Cu&t"), QKeySequence::Cut, selection, [this] { cut(); });
     add(tr("&Copy"), QKeySequence::Copy, selection, [this] { copy(); });
-    add(tr("&Paste"), QKeySequence::Paste, !QApplication::clipboard()->text().isEmpty(), [this] { paste(); });
+    // Whether there is text to paste, without fetching megabytes of it.
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    add(tr("&Paste"), QKeySequence::Paste, clipboard != nullptr && clipboard->hasText(), [this] { paste(); });
     add(tr("Delete"), QKeySequence::Delete, selection, [this] { deleteSelection(); });
     menu.addSeparator();
     add(tr("Select All"), QKeySequence::SelectAll,
