@@ -3,6 +3,9 @@
 // What every block kernel shares: the start mask of a 64-byte block from its
 // digit and transparent masks, and the bookkeeping around it.
 
+#include "analysis/digit_array.h"
+#include "analysis/scalar_scan.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +64,23 @@ inline constexpr std::uint8_t joinerOfNibble[16] = {'0',  '1',  '2',  '3',  '4',
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(at) +
                                                      PrefetchAhead),
                        0, 0);
+}
+
+// How every tallying block kernel ends: `firstEight[i]` of the numbers that
+// started in its blocks led with digit i + 1, the rest of all `starts` led
+// with 9, and the tail, shorter than a block, goes through the plain loop.
+template <typename Unit>
+void finishBlocks(const std::int64_t (&firstEight)[8], std::int64_t starts, std::uint64_t inside,
+                  const Unit* tail, const Unit* end, DigitArray<std::int64_t>& counts,
+                  bool& insideNumber) noexcept
+{
+    for (int d = FirstDigit; d < LastDigit; ++d) {
+        counts[d] += firstEight[d - FirstDigit];
+        starts -= firstEight[d - FirstDigit];
+    }
+    counts[LastDigit] += starts;
+    insideNumber = inside != 0;
+    scanScalar(tail, end, counts, insideNumber);
 }
 
 } // namespace vorlind::detail

@@ -118,16 +118,10 @@ VORLIND_AVX512 void scanAvx512(const Unit* begin, const Unit* end,
         addNibbles(c.fives, sums[4], sums[5]);
         addNibbles(c.sevens, sums[6], sums[7]);
     }
-    std::int64_t belowNine = 0;
-    for (int d = FirstDigit; d < LastDigit; ++d) {
-        const std::int64_t count = laneSum(sums[d - FirstDigit]);
-        counts[d] += count;
-        belowNine += count;
-    }
-    counts[LastDigit] += total - belowNine;
-    bool insideTail = inside != 0;
-    scanScalar(p, end, counts, insideTail);
-    insideNumber = insideTail;
+    std::int64_t firstEight[8];
+    for (std::size_t i = 0; i < 8; ++i)
+        firstEight[i] = laneSum(sums[i]);
+    finishBlocks(firstEight, total, inside, p, end, counts, insideNumber);
 }
 
 } // namespace

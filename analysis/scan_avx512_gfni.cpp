@@ -89,16 +89,10 @@ VORLIND_AVX512_GFNI void scanAvx512Gfni(const Unit* begin, const Unit* end,
                 sums[i], _mm512_sad_epu8(_mm512_and_si512(counters, byte), _mm512_setzero_si512()));
         }
     }
-    std::int64_t belowNine = 0;
-    for (int d = FirstDigit; d < LastDigit; ++d) {
-        const std::int64_t count = laneSum(sums[d - FirstDigit]);
-        counts[d] += count;
-        belowNine += count;
-    }
-    counts[LastDigit] += total - belowNine;
-    bool insideTail = inside != 0;
-    scanScalar(p, end, counts, insideTail);
-    insideNumber = insideTail;
+    std::int64_t firstEight[8];
+    for (std::size_t i = 0; i < 8; ++i)
+        firstEight[i] = laneSum(sums[i]);
+    finishBlocks(firstEight, total, inside, p, end, counts, insideNumber);
 }
 
 } // namespace
