@@ -113,4 +113,11 @@ void scanScalar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& co
     insideNumber = inside != 0;
 }
 
+// The scalar kernel (scan_swar.cpp): whole blocks eight bytes at a time in
+// plain 64-bit words, the tail by scanScalar. Same contract as scanScalar.
+void scanBytesSwar(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
+                   bool& insideNumber) noexcept;
+void scanUnitsSwar(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
+                   bool& insideNumber) noexcept;
+
 } // namespace vorlind::detail

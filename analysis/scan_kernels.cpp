@@ -9,18 +9,6 @@ namespace vorlind::detail {
 
 namespace {
 
-void scanBytesScalar(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
-                     bool& insideNumber) noexcept
-{
-    scanScalar(begin, end, counts, insideNumber);
-}
-
-void scanUnitsScalar(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
-                     bool& insideNumber) noexcept
-{
-    scanScalar(begin, end, counts, insideNumber);
-}
-
 bool always() noexcept
 {
     return true;
@@ -56,7 +44,7 @@ bool hasAvx512Gfni() noexcept
 #endif
 
 constexpr std::array kernels{
-    ScanKernel{"scalar", scanBytesScalar, scanUnitsScalar, always},
+    ScanKernel{"scalar", scanBytesSwar, scanUnitsSwar, always},
 #if defined(__x86_64__)
     ScanKernel{"sse2", scanBytesSse2, scanUnitsSse2, hasSse2},
     ScanKernel{"avx2", scanBytesAvx2, scanUnitsAvx2, hasAvx2},

@@ -305,6 +305,32 @@ TEST_P(KernelTest, DenseNumbersOverManyBlocksCountExactly)
     EXPECT_EQ(scanWith(kernel(), ones), expected);
 }
 
+// Blocks crowded with short numbers of every leading digit, shifted by one
+// byte at a time so that each start falls at an odd place and an even one
+// within a block, answered by the oracle for every kernel: a kernel may tally
+// crowded blocks apart from sparse ones.
+TEST_P(KernelTest, CrowdedBlocksOfEveryDigitAgreeWithOracle)
+{
+    const std::string_view crowds[] = {
+        "1 2 3 4 5 6 7 8 9 "sv, "9,1 8.2 7\t3 6\n4 50 "sv, "12 34 56 78 91 "sv, "1\xb1" "2\xff" "3-4/5 6"sv,
+        "0.1 0,2 03 "sv, "9 8 7 6 5 4 3 2 1 x"sv};
+    for (const std::string_view crowd : crowds) {
+        std::string body;
+        while (body.size() < 700)
+            body.append(crowd);
+        for (std::size_t shift = 0; shift < 64; ++shift) {
+            const std::string text = std::string(shift, ' ') + body;
+            ASSERT_EQ(scanWith(kernel(), text), reference::orderedPassesScan(text))
+                << crowd << " shifted " << shift;
+            std::u16string wide(text.begin(), text.end());
+            for (char16_t& unit : wide)
+                unit = static_cast<char16_t>(static_cast<unsigned char>(unit));
+            ASSERT_EQ(scanWith(kernel(), wide), reference::orderedPassesScan(wide))
+                << crowd << " shifted " << shift << " in code units";
+        }
+    }
+}
+
 // A text scanned in pieces, with the inside-a-number state carried from one
 // piece to the next, tallies as the whole text does.
 TEST_P(KernelTest, CarriesANumberAcrossPieces)

@@ -1,0 +1,218 @@
+// The scalar kernel: 64-byte blocks classified eight bytes at a time with
+// plain 64-bit arithmetic (SIMD within a register), so it runs on any CPU.
+// The digit and transparent masks feed the same start-mask arithmetic as the
+// vector kernels (block_scan.h). The starts are tallied into counts packed in
+// a register: one by one where a block has few, eight bytes at a time where it
+// is crowded.
+
+#include "analysis/block_scan.h"
+#include "analysis/scalar_scan.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace vorlind::detail {
+
+namespace {
+
+// Byte i of the text must be bits 8i to 8i + 7 of a word: little-endian as
+// loaded, big-endian after a byte swap, and nothing else.
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "a mixed-endian machine needs its own word loads");
+
+inline constexpr std::uint64_t EveryByte = 0x0101010101010101U;
+inline constexpr std::uint64_t HighBits = 0x8080808080808080U;
+inline constexpr std::uint64_t LowSeven = 0x7f7f7f7f7f7f7f7fU;
+
+// Eight bytes as one word, byte i of the text in bits 8i to 8i + 7.
+[[gnu::always_inline]] inline std::uint64_t loadWord(const char* p) noexcept
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
+}
+
+// Four code units narrowed into the low four bytes, a unit above 255 becoming
+// 255: a separator, like every byte that is not ASCII.
+[[gnu::always_inline]] inline std::uint64_t narrowFour(const char16_t* p) noexcept
+{
+    std::uint64_t lanes = 0;
+    for (unsigned i = 0; i < 4; ++i)
+        lanes |= std::uint64_t{p[i]} << (16 * i);
+    constexpr std::uint64_t LowByteOfLane = 0x00ff00ff00ff00ffU;
+    const std::uint64_t high = (lanes >> 8) & LowByteOfLane;
+    // Bit 8 of a lane is set when its high byte is not zero; spread to 0xff.
+    const std::uint64_t over = (high + LowByteOfLane) & 0x0100010001000100U;
+    const std::uint64_t low = (lanes & LowByteOfLane) | (over - (over >> 8));
+    const std::uint64_t pairs = low | (low >> 8); // bytes 0, 1 and 4, 5 hold the units
+    return (pairs & 0xffffU) | ((pairs >> 16) & 0xffff0000U);
+}
+
+[[gnu::always_inline]] inline std::uint64_t loadWord(const char16_t* p) noexcept
+{
+    return narrowFour(p) | (narrowFour(p + 4) << 32);
+}
+
+// The high bit of each byte, byte i's in bit i, from a word that holds
+// nothing but those high bits. The 64 partial products of the multiplication
+// land on distinct bits, so nothing carries into the top byte.
+[[gnu::always_inline]] inline std::uint64_t gatherHighBits(std::uint64_t bytes) noexcept
+{
+    return (bytes * 0x0002040810204081U) >> 56;
+}
+
+// Byte-wise comparisons with no carry between bytes: the low seven bits of a
+// byte plus a constant below 0x80 stay within the byte, and its high bit then
+// says whether the byte reached the bound. Bytes from 0x80 up are cleared, so
+// none passes for a digit or a transparent byte, whatever the sign of char.
+inline constexpr std::uint64_t FromComma = EveryByte * (0x80 - ',');
+inline constexpr std::uint64_t FromOne = EveryByte * (0x80 - '1');
+inline constexpr std::uint64_t PastNine = EveryByte * (0x80 - ('9' + 1));
+
+// The two masks of a block, a word at a time.
+template <typename Unit>
+[[gnu::always_inline]] inline void blockMasks(const Unit* p, std::uint64_t& digits,
+                                              std::uint64_t& transparent) noexcept
+{
+    digits = 0;
+    transparent = 0;
+    for (unsigned i = 0; i < 8; ++i) {
+        const std::uint64_t word = loadWord(p + 8 * i);
+        const std::uint64_t low = word & LowSeven;
+        const std::uint64_t fromOne = low + FromOne;
+        const std::uint64_t ascii = (word & HighBits) ^ HighBits;
+        const std::uint64_t digitBytes = (fromOne ^ (low + PastNine)) & ascii;
+        // Of ',' - . / 0, the odd ones, '-' and '/', separate: bit 0 of each
+        // byte moved up to bit 7 rules them out.
+        const std::uint64_t transparentBytes = ((low + FromComma) ^ fromOne) & ascii & ~(word << 7);
+        digits |= gatherHighBits(digitBytes) << (8 * i);
+        transparent |= gatherHighBits(transparentBytes) << (8 * i);
+    }
+}
+
+// For starts packed close together, a tally free of branches: no two starts
+// are neighbours, so each pair of bytes holds at most one, and the low
+// nibbles of the starts of two pairs (0 where a pair has none) make one
+// byte, an index into the counts those two starts add.
+//
+// 0x0f in byte i for each bit i of a byte of the start mask.
+inline constexpr auto lowNibbleOfBits = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (std::size_t bits = 0; bits < 256; ++bits) {
+        for (unsigned i = 0; i < 8; ++i) {
+            if ((bits >> i) & 1U)
+                masks[bits] |= std::uint64_t{0x0f} << (8 * i);
+        }
+    }
+    return masks;
+}();
+
+// The packed counts of two leading digits, one per nibble (0 for none).
+inline constexpr auto twoStartCounts = [] {
+    std::array<std::uint64_t, 256> ones{};
+    for (std::size_t pair = 0; pair < 256; ++pair) {
+        for (const std::size_t nibble : {pair & 15U, pair >> 4}) {
+            if (nibble >= 1 && nibble <= 9)
+                ones[pair] += packedCountOne['0' + nibble];
+        }
+    }
+    return ones;
+}();
+
+// The packed counts of the starts of a block, eight bytes at a time.
+template <typename Unit>
+[[gnu::always_inline]] inline std::uint64_t tallyDense(const Unit* p, std::uint64_t starts) noexcept
+{
+    std::uint64_t sum = 0;
+    for (unsigned i = 0; i < 8; ++i) {
+        const std::uint64_t nibbles =
+            loadWord(p + 8 * i) & lowNibbleOfBits[(starts >> (8 * i)) & 0xffU];
+        const std::uint64_t inPairs = nibbles | (nibbles >> 8); // the low byte of each 16 bits
+        const std::uint64_t twoPairs = inPairs | (inPairs >> 12); // bytes 0 and 4
+        sum += twoStartCounts[twoPairs & 0xffU] + twoStartCounts[(twoPairs >> 32) & 0xffU];
+    }
+    return sum;
+}
+
+// Starts one at a time, for blocks with few.
+template <typename Unit>
+[[gnu::always_inline]] inline std::uint64_t tallySparse(const Unit* p, std::uint64_t starts) noexcept
+{
+    std::uint64_t sum = 0;
+    for (; starts != 0; starts &= starts - 1)
+        sum += packedCountOne[byteOf(p[static_cast<unsigned>(std::countr_zero(starts))])];
+    return sum;
+}
+
+// How many bits are set, without a popcount instruction (the scalar kernel
+// targets the first x86-64).
+[[gnu::always_inline]] inline std::uint64_t bitCount(std::uint64_t x) noexcept
+{
+    x -= (x >> 1) & 0x5555555555555555U;
+    x = (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fU;
+    return (x * EveryByte) >> 56;
+}
+
+template <typename Unit>
+void scanSwar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
+              bool& insideNumber) noexcept
+{
+    // No two starts are neighbours, so a block holds at most 32 of them, and
+    // three blocks fit in the 7-bit counts packed in one register.
+    constexpr std::size_t BlocksPerFlush = 3;
+    static_assert(BlocksPerFlush * BlockBytes / 2 < (1U << PackedCountBits));
+    // Past this many starts in a block, tallying eight bytes at a time is
+    // the faster way.
+    constexpr std::uint64_t DenseStarts = 12;
+    std::uint64_t inside = insideNumber ? 1U : 0U;
+    const Unit* p = begin;
+    while (static_cast<std::size_t>(end - p) >= BlockBytes) {
+        const std::size_t blocks =
+            std::min(BlocksPerFlush, static_cast<std::size_t>(end - p) / BlockBytes);
+        std::uint64_t packed = 0;
+        for (std::size_t b = 0; b < blocks; ++b, p += BlockBytes) {
+            prefetchAhead(p);
+            if constexpr (sizeof(Unit) == 2)
+                prefetchAhead(p + BlockBytes / 2);
+            std::uint64_t digits;
+            std::uint64_t transparent;
+            blockMasks(p, digits, transparent);
+            const std::uint64_t starts = startMask(digits, transparent, inside);
+            // Each block's counts in a value of their own: summed into
+            // `packed` directly, GCC kept it in memory, a store and a load
+            // per start.
+            const std::uint64_t blockCounts =
+                bitCount(starts) > DenseStarts ? tallyDense(p, starts) : tallySparse(p, starts);
+            packed += blockCounts;
+        }
+        for (int d = FirstDigit; d <= LastDigit; ++d) {
+            const auto shift = static_cast<unsigned>((d - FirstDigit) * PackedCountBits);
+            counts[d] +=
+                static_cast<std::int64_t>((packed >> shift) & ((1U << PackedCountBits) - 1));
+        }
+    }
+    bool insideTail = inside != 0;
+    scanScalar(p, end, counts, insideTail);
+    insideNumber = insideTail;
+}
+
+} // namespace
+
+void scanBytesSwar(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
+                   bool& insideNumber) noexcept
+{
+    scanSwar(begin, end, counts, insideNumber);
+}
+
+void scanUnitsSwar(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
+                   bool& insideNumber) noexcept
+{
+    scanSwar(begin, end, counts, insideNumber);
+}
+
+} // namespace vorlind::detail
