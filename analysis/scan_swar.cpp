@@ -40,9 +40,14 @@ inline constexpr std::uint64_t LowSeven = 0x7f7f7f7f7f7f7f7fU;
 // 255: a separator, like every byte that is not ASCII.
 [[gnu::always_inline]] inline std::uint64_t narrowFour(const char16_t* p) noexcept
 {
+    // Unit i in bits 16i to 16i + 15: one load where the byte order allows.
     std::uint64_t lanes = 0;
-    for (unsigned i = 0; i < 4; ++i)
-        lanes |= std::uint64_t{p[i]} << (16 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&lanes, p, sizeof lanes);
+    } else {
+        for (unsigned i = 0; i < 4; ++i)
+            lanes |= std::uint64_t{p[i]} << (16 * i);
+    }
     constexpr std::uint64_t LowByteOfLane = 0x00ff00ff00ff00ffU;
     const std::uint64_t high = (lanes >> 8) & LowByteOfLane;
     // Bit 8 of a lane is set when its high byte is not zero; spread to 0xff.
@@ -73,15 +78,18 @@ inline constexpr std::uint64_t FromComma = EveryByte * (0x80 - ',');
 inline constexpr std::uint64_t FromOne = EveryByte * (0x80 - '1');
 inline constexpr std::uint64_t PastNine = EveryByte * (0x80 - ('9' + 1));
 
-// The two masks of a block, a word at a time.
+// The two masks of a block, a word at a time; the words stay in `words`, so
+// that code units are narrowed once.
 template <typename Unit>
-[[gnu::always_inline]] inline void blockMasks(const Unit* p, std::uint64_t& digits,
+[[gnu::always_inline]] inline void blockMasks(const Unit* p, std::uint64_t (&words)[8],
+                                              std::uint64_t& digits,
                                               std::uint64_t& transparent) noexcept
 {
     digits = 0;
     transparent = 0;
     for (unsigned i = 0; i < 8; ++i) {
         const std::uint64_t word = loadWord(p + 8 * i);
+        words[i] = word;
         const std::uint64_t low = word & LowSeven;
         const std::uint64_t fromOne = low + FromOne;
         const std::uint64_t ascii = (word & HighBits) ^ HighBits;
@@ -124,13 +132,12 @@ inline constexpr auto twoStartCounts = [] {
 }();
 
 // The packed counts of the starts of a block, eight bytes at a time.
-template <typename Unit>
-[[gnu::always_inline]] inline std::uint64_t tallyDense(const Unit* p, std::uint64_t starts) noexcept
+[[gnu::always_inline]] inline std::uint64_t tallyDense(const std::uint64_t (&words)[8],
+                                                       std::uint64_t starts) noexcept
 {
     std::uint64_t sum = 0;
     for (unsigned i = 0; i < 8; ++i) {
-        const std::uint64_t nibbles =
-            loadWord(p + 8 * i) & lowNibbleOfBits[(starts >> (8 * i)) & 0xffU];
+        const std::uint64_t nibbles = words[i] & lowNibbleOfBits[(starts >> (8 * i)) & 0xffU];
         const std::uint64_t inPairs = nibbles | (nibbles >> 8); // the low byte of each 16 bits
         const std::uint64_t twoPairs = inPairs | (inPairs >> 12); // bytes 0 and 4
         sum += twoStartCounts[twoPairs & 0xffU] + twoStartCounts[(twoPairs >> 32) & 0xffU];
@@ -179,15 +186,16 @@ void scanSwar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& coun
             prefetchAhead(p);
             if constexpr (sizeof(Unit) == 2)
                 prefetchAhead(p + BlockBytes / 2);
+            std::uint64_t words[8];
             std::uint64_t digits;
             std::uint64_t transparent;
-            blockMasks(p, digits, transparent);
+            blockMasks(p, words, digits, transparent);
             const std::uint64_t starts = startMask(digits, transparent, inside);
             // Each block's counts in a value of their own: summed into
             // `packed` directly, GCC kept it in memory, a store and a load
             // per start.
             const std::uint64_t blockCounts =
-                bitCount(starts) > DenseStarts ? tallyDense(p, starts) : tallySparse(p, starts);
+                bitCount(starts) > DenseStarts ? tallyDense(words, starts) : tallySparse(p, starts);
             packed += blockCounts;
         }
         for (int d = FirstDigit; d <= LastDigit; ++d) {
