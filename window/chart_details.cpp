@@ -58,39 +58,35 @@ void ChartDetails::describe(const LeadingDigitTally& tally, const PerMilleShares
     frame_->setAccessibleDescription(verdict);
 }
 
-QMimeData* ChartDetails::chartData() const
+QMimeData* ChartDetails::chartData(QMimeData* data) const
 {
-    auto* data = new QMimeData;
     // The frame with everything drawn on it (caption, legend, bars, baseline),
     // at the screen's device pixel ratio.
     data->setImageData(form_->grab(frame_->geometry()).toImage());
     return data;
 }
 
-QMimeData* ChartDetails::tableData() const
+QMimeData* ChartDetails::tableData(QMimeData* data) const
 {
-    auto* data = new QMimeData;
     data->setText(fromUtf8(tabSeparatedTable(fit_, actual_)));
     return data;
 }
 
 void ChartDetails::copyChart() const
 {
-    QApplication::clipboard()->setMimeData(chartData());
+    QApplication::clipboard()->setMimeData(chartData(new QMimeData));
 }
 
 void ChartDetails::copyTable() const
 {
-    QApplication::clipboard()->setMimeData(tableData());
+    QApplication::clipboard()->setMimeData(tableData(new QMimeData));
 }
 
 void ChartDetails::copyChartAndTable() const
 {
     // One copy that pastes as columns into a spreadsheet and as a picture
     // into anything that takes pictures.
-    QMimeData* data = chartData();
-    data->setText(fromUtf8(tabSeparatedTable(fit_, actual_)));
-    QApplication::clipboard()->setMimeData(data);
+    QApplication::clipboard()->setMimeData(tableData(chartData(new QMimeData)));
 }
 
 bool ChartDetails::isOverChart(const QPoint& formPosition) const

@@ -51,8 +51,9 @@ protected:
 private:
     [[nodiscard]] bool isOverChart(const QPoint& formPosition) const;
     [[nodiscard]] bool isCopyForTheChart(const QKeyEvent& key) const;
-    [[nodiscard]] QMimeData* chartData() const;
-    [[nodiscard]] QMimeData* tableData() const;
+    // Each adds its form to `data` and hands it back.
+    QMimeData* chartData(QMimeData* data) const;
+    QMimeData* tableData(QMimeData* data) const;
     void showMenu(const QPoint& globalPosition);
 
     QWidget* form_;
