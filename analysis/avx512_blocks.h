@@ -53,13 +53,13 @@ VORLIND_AVX512 inline __m512i joinerTable() noexcept
 
 // The starts of one block, worked out in general registers.
 [[gnu::always_inline]] VORLIND_AVX512 inline std::uint64_t
-blockStarts(__m512i v, __m512i joiners, std::uint64_t& inside) noexcept
+blockStarts(__m512i v, __m512i joiners, std::uint64_t& open) noexcept
 {
     const std::uint64_t joins = inGeneralRegister(
         _mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
     const std::uint64_t aboveZero =
         inGeneralRegister(_mm512_cmpgt_epi8_mask(v, _mm512_set1_epi8('0')));
-    return inGeneralRegister(startMask(joins & aboveZero, joins & ~aboveZero, inside));
+    return inGeneralRegister(startMask(joins & aboveZero, joins & ~aboveZero, open));
 }
 
 VORLIND_AVX512 inline std::int64_t laneSum(__m512i v) noexcept

@@ -125,6 +125,7 @@ template <typename Unit>
 VORLIND_AVX2 void scanAvx2(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
                            bool& insideNumber) noexcept
 {
+    begin = scanToBlockBoundary(begin, end, counts, insideNumber);
     // A byte lane gains at most one per block, so a nibble holds 15 blocks.
     constexpr std::size_t blocksPerFlush = 15;
     __m256i sums[8];
@@ -133,7 +134,7 @@ VORLIND_AVX2 void scanAvx2(const Unit* begin, const Unit* end, DigitArray<std::i
     const __m256i joiners = _mm256_broadcastsi128_si256(
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(joinerOfNibble)));
     std::int64_t total = 0;
-    std::uint64_t inside = insideNumber ? 1U : 0U;
+    std::uint64_t open = openBefore(insideNumber);
     const Unit* p = begin;
     while (static_cast<std::size_t>(end - p) >= BlockBytes) {
         const std::size_t blocks =
@@ -150,7 +151,7 @@ VORLIND_AVX2 void scanAvx2(const Unit* begin, const Unit* end, DigitArray<std::i
             const HalfMasks second = halfMasks(high, joiners);
             const std::uint64_t starts =
                 startMask(first.digits | (second.digits << 32),
-                          first.transparent | (second.transparent << 32), inside);
+                          first.transparent | (second.transparent << 32), open);
             total += std::popcount(starts);
             tallyStarts(low, high, starts, c);
         }
@@ -162,7 +163,7 @@ VORLIND_AVX2 void scanAvx2(const Unit* begin, const Unit* end, DigitArray<std::i
     std::int64_t firstEight[8];
     for (std::size_t i = 0; i < 8; ++i)
         firstEight[i] = laneSum(sums[i]);
-    finishBlocks(firstEight, total, inside, p, end, counts, insideNumber);
+    finishBlocks(firstEight, total, open, p, end, counts, insideNumber);
 }
 
 } // namespace

@@ -51,11 +51,11 @@ struct Tables {
 
 // One block: its starts go into the nibble counters, its count is returned.
 [[gnu::always_inline]] VORLIND_AVX512 inline std::uint64_t scanBlock(__m512i v,
-                                                                     std::uint64_t& inside,
+                                                                     std::uint64_t& open,
                                                                      const Tables& t,
                                                                      PairCounters& c) noexcept
 {
-    const std::uint64_t starts = avx512::blockStarts(v, t.joiners, inside);
+    const std::uint64_t starts = avx512::blockStarts(v, t.joiners, open);
     // A start's low nibble is its digit; every other byte reads as zero.
     c.ones = _mm512_add_epi8(c.ones, _mm512_maskz_shuffle_epi8(starts, t.ones, v));
     c.threes = _mm512_add_epi8(c.threes, _mm512_maskz_shuffle_epi8(starts, t.threes, v));
@@ -79,6 +79,7 @@ template <typename Unit>
 VORLIND_AVX512 void scanAvx512(const Unit* begin, const Unit* end,
                                DigitArray<std::int64_t>& counts, bool& insideNumber) noexcept
 {
+    begin = scanToBlockBoundary(begin, end, counts, insideNumber);
     // A byte lane gains at most one per block, so a nibble holds 15 blocks;
     // the loop takes two at a time.
     constexpr std::size_t pairsPerFlush = 7;
@@ -89,7 +90,7 @@ VORLIND_AVX512 void scanAvx512(const Unit* begin, const Unit* end,
     for (__m512i& s : sums)
         s = _mm512_setzero_si512();
     std::int64_t total = 0;
-    std::uint64_t inside = insideNumber ? 1U : 0U;
+    std::uint64_t open = openBefore(insideNumber);
     const Unit* p = begin;
     while (static_cast<std::size_t>(end - p) >= BlockBytes) {
         PairCounters c{_mm512_setzero_si512(), _mm512_setzero_si512(), _mm512_setzero_si512(),
@@ -105,12 +106,12 @@ VORLIND_AVX512 void scanAvx512(const Unit* begin, const Unit* end,
             }
             const __m512i first = load64(p);
             const __m512i second = load64(p + BlockBytes);
-            const std::uint64_t firstStarts = scanBlock(first, inside, tables, c);
-            const std::uint64_t secondStarts = scanBlock(second, inside, tables, c);
+            const std::uint64_t firstStarts = scanBlock(first, open, tables, c);
+            const std::uint64_t secondStarts = scanBlock(second, open, tables, c);
             total += std::popcount(firstStarts) + std::popcount(secondStarts);
         }
         if (pairs == 0) { // one block left before the tail
-            total += std::popcount(scanBlock(load64(p), inside, tables, c));
+            total += std::popcount(scanBlock(load64(p), open, tables, c));
             p += BlockBytes;
         }
         addNibbles(c.ones, sums[0], sums[1]);
@@ -121,7 +122,7 @@ VORLIND_AVX512 void scanAvx512(const Unit* begin, const Unit* end,
     std::int64_t firstEight[8];
     for (std::size_t i = 0; i < 8; ++i)
         firstEight[i] = laneSum(sums[i]);
-    finishBlocks(firstEight, total, inside, p, end, counts, insideNumber);
+    finishBlocks(firstEight, total, open, p, end, counts, insideNumber);
 }
 
 } // namespace

@@ -34,9 +34,9 @@ struct Constants {
 // One block: its starts go into the per-digit byte counters (byte i of every
 // 8 counts digit i + 1), and its number of starts is returned.
 [[gnu::always_inline]] VORLIND_AVX512_GFNI inline std::uint64_t
-scanBlock(__m512i v, std::uint64_t& inside, const Constants& k, __m512i& counters) noexcept
+scanBlock(__m512i v, std::uint64_t& open, const Constants& k, __m512i& counters) noexcept
 {
-    const std::uint64_t starts = avx512::blockStarts(v, k.joiners, inside);
+    const std::uint64_t starts = avx512::blockStarts(v, k.joiners, open);
     const __m512i oneHot = _mm512_maskz_shuffle_epi8(starts, k.oneHot, v);
     const __m512i onTheirSide = _mm512_gf2p8affine_epi64_epi8(k.bitOfByte, oneHot, 0);
     counters = _mm512_add_epi8(counters, _mm512_popcnt_epi8(onTheirSide));
@@ -48,6 +48,7 @@ VORLIND_AVX512_GFNI void scanAvx512Gfni(const Unit* begin, const Unit* end,
                                         DigitArray<std::int64_t>& counts,
                                         bool& insideNumber) noexcept
 {
+    begin = scanToBlockBoundary(begin, end, counts, insideNumber);
     // No two starts are neighbours, so 8 bytes hold at most 4 and a byte
     // counter gains at most 4 a block: 62 blocks fit (31 turns of two).
     constexpr std::size_t pairsPerFlush = 31;
@@ -59,7 +60,7 @@ VORLIND_AVX512_GFNI void scanAvx512Gfni(const Unit* begin, const Unit* end,
     for (__m512i& s : sums)
         s = _mm512_setzero_si512();
     std::int64_t total = 0;
-    std::uint64_t inside = insideNumber ? 1U : 0U;
+    std::uint64_t open = openBefore(insideNumber);
     const Unit* p = begin;
     while (static_cast<std::size_t>(end - p) >= BlockBytes) {
         __m512i counters = _mm512_setzero_si512();
@@ -74,12 +75,12 @@ VORLIND_AVX512_GFNI void scanAvx512Gfni(const Unit* begin, const Unit* end,
             }
             const __m512i first = load64(p);
             const __m512i second = load64(p + BlockBytes);
-            const std::uint64_t firstStarts = scanBlock(first, inside, k, counters);
-            const std::uint64_t secondStarts = scanBlock(second, inside, k, counters);
+            const std::uint64_t firstStarts = scanBlock(first, open, k, counters);
+            const std::uint64_t secondStarts = scanBlock(second, open, k, counters);
             total += std::popcount(firstStarts) + std::popcount(secondStarts);
         }
         if (pairs == 0) { // one block left before the tail
-            total += std::popcount(scanBlock(load64(p), inside, k, counters));
+            total += std::popcount(scanBlock(load64(p), open, k, counters));
             p += BlockBytes;
         }
         // Byte i of every 8 into the 64-bit sums of digit i + 1.
@@ -92,7 +93,7 @@ VORLIND_AVX512_GFNI void scanAvx512Gfni(const Unit* begin, const Unit* end,
     std::int64_t firstEight[8];
     for (std::size_t i = 0; i < 8; ++i)
         firstEight[i] = laneSum(sums[i]);
-    finishBlocks(firstEight, total, inside, p, end, counts, insideNumber);
+    finishBlocks(firstEight, total, open, p, end, counts, insideNumber);
 }
 
 } // namespace

@@ -54,8 +54,9 @@ template <typename Unit>
 VORLIND_SSE2 void scanSse2(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
                            bool& insideNumber) noexcept
 {
+    begin = scanToBlockBoundary(begin, end, counts, insideNumber);
     std::int64_t starts[16] = {}; // by low nibble of the leading digit
-    std::uint64_t inside = insideNumber ? 1U : 0U;
+    std::uint64_t open = openBefore(insideNumber);
     const Unit* p = begin;
     for (; static_cast<std::size_t>(end - p) >= BlockBytes; p += BlockBytes) {
         prefetchAhead(p);
@@ -68,12 +69,12 @@ VORLIND_SSE2 void scanSse2(const Unit* begin, const Unit* end, DigitArray<std::i
             digits |= digitBits(v) << (16 * i);
             transparent |= transparentBits(v) << (16 * i);
         }
-        for (std::uint64_t s = startMask(digits, transparent, inside); s != 0; s &= s - 1) {
+        for (std::uint64_t s = startMask(digits, transparent, open); s != 0; s &= s - 1) {
             const auto unit = static_cast<std::make_unsigned_t<Unit>>(p[__builtin_ctzll(s)]);
             ++starts[unit & 15U];
         }
     }
-    bool insideTail = inside != 0;
+    bool insideTail = runsOn(open);
     scanScalar(p, end, counts, insideTail);
     insideNumber = insideTail;
     for (int d = FirstDigit; d <= LastDigit; ++d)

@@ -169,6 +169,7 @@ template <typename Unit>
 void scanSwar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
               bool& insideNumber) noexcept
 {
+    begin = scanToBlockBoundary(begin, end, counts, insideNumber);
     // No two starts are neighbours, so a block holds at most 32 of them, and
     // three blocks fit in the 7-bit counts packed in one register.
     constexpr std::size_t BlocksPerFlush = 3;
@@ -176,7 +177,7 @@ void scanSwar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& coun
     // Past this many starts in a block, tallying eight bytes at a time is
     // the faster way.
     constexpr std::uint64_t DenseStarts = 12;
-    std::uint64_t inside = insideNumber ? 1U : 0U;
+    std::uint64_t open = openBefore(insideNumber);
     const Unit* p = begin;
     while (static_cast<std::size_t>(end - p) >= BlockBytes) {
         const std::size_t blocks =
@@ -190,7 +191,7 @@ void scanSwar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& coun
             std::uint64_t digits;
             std::uint64_t transparent;
             blockMasks(p, words, digits, transparent);
-            const std::uint64_t starts = startMask(digits, transparent, inside);
+            const std::uint64_t starts = startMask(digits, transparent, open);
             // Each block's counts in a value of their own: summed into
             // `packed` directly, GCC kept it in memory, a store and a load
             // per start.
@@ -204,7 +205,7 @@ void scanSwar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& coun
                 static_cast<std::int64_t>((packed >> shift) & ((1U << PackedCountBits) - 1));
         }
     }
-    bool insideTail = inside != 0;
+    bool insideTail = runsOn(open);
     scanScalar(p, end, counts, insideTail);
     insideNumber = insideTail;
 }

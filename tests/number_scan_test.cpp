@@ -331,6 +331,34 @@ TEST_P(KernelTest, CrowdedBlocksOfEveryDigitAgreeWithOracle)
     }
 }
 
+// The block kernels hand the units before the first 64-byte boundary to the
+// plain loop and load whole aligned blocks after it. The same text, begun at
+// every place within a cache line, puts that hand-over inside a number, in a
+// transparent run and between numbers.
+TEST_P(KernelTest, AgreesWithOracleFromEveryStartWithinACacheLine)
+{
+    constexpr std::size_t length = 600;
+    std::string text;
+    while (text.size() < length)
+        text.append("7,0.7 12 0.5 x9 ,,00..3 1998-04-02\t-4.5% ");
+    text.resize(length);
+    const LeadingDigitTally expected = reference::orderedPassesScan(text);
+    const std::u16string wideText(text.begin(), text.end());
+
+    alignas(64) static char bytes[64 + length];
+    alignas(64) static char16_t units[32 + length];
+    for (std::size_t start = 0; start < 64; ++start) {
+        std::copy(text.begin(), text.end(), bytes + start);
+        ASSERT_EQ(scanWith(kernel(), std::string_view(bytes + start, text.size())), expected)
+            << "from byte " << start;
+        if (start < 32) {
+            std::copy(wideText.begin(), wideText.end(), units + start);
+            ASSERT_EQ(scanWith(kernel(), std::u16string_view(units + start, wideText.size())), expected)
+                << "from unit " << start;
+        }
+    }
+}
+
 // A text scanned in pieces, with the inside-a-number state carried from one
 // piece to the next, tallies as the whole text does.
 TEST_P(KernelTest, CarriesANumberAcrossPieces)
