@@ -178,7 +178,6 @@ struct DataSet {
     std::string name;
     std::string bytes;
     std::u16string units; // the first half of the bytes, widened: as many bytes again
-    double memchrRate = 0; // bytes per second, measured before the benchmarks
 };
 
 std::vector<DataSet>& dataSets()
@@ -203,57 +202,73 @@ LeadingDigitTally scanWith(const ScanKernel& kernel, std::string_view text) noex
 
 std::uint64_t scanAllocations = 0; // across every timed scan call
 
+const void* memchrAbsent(std::string_view bytes) noexcept
+{
+    return std::memchr(bytes.data(), AbsentByte, bytes.size());
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Each iteration times one memchr pass and one scan over the same bytes, back
+// to back (taking turns at going first), and the benchmark reports the scan's
+// time alone. Its `x_memchr` counter is memchr's time over the scan's in that
+// repetition: both met the same machine at the same moments, so the ratio
+// holds still on a shared machine where either rate alone moves by a fifth.
+// Returns how many allocations the scans made.
 template <typename Scan>
-void timeScan(benchmark::State& state, const DataSet& set, std::size_t bytes, Scan scan)
+std::uint64_t timeBesideMemchr(benchmark::State& state, std::string_view memchrBytes,
+                               std::size_t bytes, Scan scan)
 {
     std::uint64_t allocated = 0;
+    std::chrono::duration<double> memchrTime{0};
+    std::chrono::duration<double> scanTime{0};
+    bool memchrFirst = true;
     for (auto _ : state) {
         const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+        const auto timeMemchr = [&] {
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(memchrAbsent(memchrBytes));
+            memchrTime += Clock::now() - start;
+        };
+        if (memchrFirst)
+            timeMemchr();
+        const auto start = Clock::now();
         benchmark::DoNotOptimize(scan());
+        const std::chrono::duration<double> took = Clock::now() - start;
+        if (!memchrFirst)
+            timeMemchr();
+        memchrFirst = !memchrFirst;
         allocated += allocations.load(std::memory_order_relaxed) - before;
+        scanTime += took;
+        state.SetIterationTime(took.count());
     }
     const auto total = static_cast<double>(state.iterations()) * static_cast<double>(bytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(total));
-    state.counters["x_memchr"] = benchmark::Counter(total / set.memchrRate, benchmark::Counter::kIsRate);
+    state.counters["x_memchr"] = memchrTime.count() / scanTime.count();
+    return allocated;
+}
+
+// The same, for a scan that must not allocate.
+template <typename Scan>
+void timeScan(benchmark::State& state, std::string_view memchrBytes, std::size_t bytes, Scan scan)
+{
+    const std::uint64_t allocated = timeBesideMemchr(state, memchrBytes, bytes, scan);
     state.counters["allocs"] = static_cast<double>(allocated);
     scanAllocations += allocated;
     if (allocated != 0)
         state.SkipWithError("the scan allocated");
 }
 
-const void* memchrAbsent(const std::string& bytes) noexcept
-{
-    return std::memchr(bytes.data(), AbsentByte, bytes.size());
-}
-
-// memchr's rate on a set, the median of several passes, known before any
-// benchmark runs so that every benchmark can report its ratio to it.
-double measureMemchr(const std::string& bytes)
-{
-    std::vector<double> rates;
-    for (int pass = 0; pass < 15; ++pass) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(memchrAbsent(bytes));
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        rates.push_back(static_cast<double>(bytes.size()) / took.count());
-    }
-    std::sort(rates.begin(), rates.end());
-    return rates[rates.size() / 2];
-}
-
 void registerBenchmarks()
 {
     for (DataSet& set : dataSets()) {
-        set.memchrRate = measureMemchr(set.bytes);
         const DataSet* s = &set;
         benchmark::RegisterBenchmark((set.name + "/memchr").c_str(), [s](benchmark::State& state) {
-            std::uint64_t allocated = 0;
             for (auto _ : state)
                 benchmark::DoNotOptimize(memchrAbsent(s->bytes));
-            (void)allocated;
             const auto total = static_cast<double>(state.iterations()) * static_cast<double>(s->bytes.size());
             state.SetBytesProcessed(static_cast<std::int64_t>(total));
-            state.counters["x_memchr"] = benchmark::Counter(total / s->memchrRate, benchmark::Counter::kIsRate);
+            state.counters["x_memchr"] = 1;
         });
         for (const ScanKernel& kernel : vorlind::detail::builtScanKernels()) {
             if (!kernel.runsHere())
@@ -261,27 +276,29 @@ void registerBenchmarks()
             const ScanKernel* k = &kernel;
             benchmark::RegisterBenchmark((set.name + "/" + std::string(kernel.name)).c_str(),
                                          [s, k](benchmark::State& state) {
-                                             timeScan(state, *s, s->bytes.size(),
+                                             timeScan(state, s->bytes, s->bytes.size(),
                                                       [&] { return scanWith(*k, s->bytes); });
-                                         });
+                                         })
+                ->UseManualTime();
         }
+        // The units' own bytes for memchr: as many bytes as the scan reads.
         benchmark::RegisterBenchmark((set.name + "/utf16").c_str(), [s](benchmark::State& state) {
-            timeScan(state, *s, s->units.size() * sizeof(char16_t),
+            const std::string_view unitBytes(reinterpret_cast<const char*>(s->units.data()),
+                                             s->units.size() * sizeof(char16_t));
+            timeScan(state, unitBytes, unitBytes.size(),
                      [&] { return vorlind::scanLeadingDigits(std::u16string_view(s->units)); });
-        });
+        })->UseManualTime();
         benchmark::RegisterBenchmark((set.name + "/oracle").c_str(), [s](benchmark::State& state) {
             const std::string_view small(s->bytes.data(), OracleBytes);
-            for (auto _ : state)
-                benchmark::DoNotOptimize(vorlind::reference::orderedPassesScan(small));
-            const auto total = static_cast<double>(state.iterations()) * static_cast<double>(OracleBytes);
-            state.SetBytesProcessed(static_cast<std::int64_t>(total));
-            state.counters["x_memchr"] = benchmark::Counter(total / s->memchrRate, benchmark::Counter::kIsRate);
-        })->Unit(benchmark::kMillisecond);
+            // The oracle builds strings: its allocations are not the scan's.
+            timeBesideMemchr(state, small, OracleBytes,
+                             [&] { return vorlind::reference::orderedPassesScan(small); });
+        })->UseManualTime()->Unit(benchmark::kMillisecond);
     }
 }
 
 // Prints the usual console output, then the medians as one table: each
-// entry's rate and its ratio to memchr's median on the same set in this run.
+// entry's rate and the median of its paired ratios to memchr (see timeScan).
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -291,16 +308,17 @@ public:
             if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
                 continue;
             const auto rate = run.counters.find("bytes_per_second");
-            if (rate != run.counters.end())
-                medians_[run.run_name.function_name] = rate->second.value;
+            const auto ratio = run.counters.find("x_memchr");
+            if (rate != run.counters.end() && ratio != run.counters.end())
+                medians_[run.run_name.function_name] = {rate->second.value, ratio->second.value};
         }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nMedian GB/s, and the ratio to memchr's median on the same data set "
-                    "(one run, active kernel: %.*s)\n",
+        std::printf("\nMedian GB/s, and the median ratio to memchr timed beside it over the same "
+                    "bytes (one run, active kernel: %.*s)\n",
                     static_cast<int>(vorlind::detail::activeScanKernel().name.size()),
                     vorlind::detail::activeScanKernel().name.data());
         std::vector<std::string> columns = {"memchr"};
@@ -315,22 +333,16 @@ public:
             std::printf(" %16s", column.c_str());
         std::printf("\n");
         for (const DataSet& set : dataSets()) {
-            std::string memchrKey = set.name;
-            memchrKey += "/memchr";
-            const auto reference = medians_.find(memchrKey);
             std::printf("%-16s", set.name.c_str());
             for (const std::string& column : columns) {
-                std::string key = set.name;
-                key += '/';
-                key += column;
-                const auto found = medians_.find(key);
-                if (found == medians_.end() || reference == medians_.end()) {
+                const auto found = medians_.find(set.name + "/" + column);
+                if (found == medians_.end()) {
                     std::printf(" %16s", "-");
                     continue;
                 }
                 char cell[64];
-                std::snprintf(cell, sizeof cell, "%.3g (%.3gx)", found->second / 1e9,
-                              found->second / reference->second);
+                std::snprintf(cell, sizeof cell, "%.3g (%.3gx)", found->second.rate / 1e9,
+                              found->second.ratio);
                 std::printf(" %16s", cell);
             }
             std::printf("\n");
@@ -340,7 +352,11 @@ public:
     }
 
 private:
-    std::map<std::string, double> medians_;
+    struct Medians {
+        double rate;
+        double ratio;
+    };
+    std::map<std::string, Medians> medians_;
 };
 
 std::string makeDataSet(std::string_view name)
