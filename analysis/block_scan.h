@@ -22,8 +22,9 @@ inline constexpr std::size_t BlockBytes = 64;
 inline constexpr std::size_t PrefetchAhead = 512;
 
 // What one block hands the next: a word whose top bit is set when a number
-// runs on past the block's last byte. Only that bit counts; keeping the word
-// whole lets the next block take the bit in with one double shift.
+// runs on past the block's last byte. Only that bit counts, so the word is
+// handed on whole, as startMask leaves it, and the next block shifts the bit
+// down into its seeds.
 [[nodiscard]] inline std::uint64_t openBefore(bool insideNumber) noexcept
 {
     return insideNumber ? std::uint64_t{1} << 63 : 0;

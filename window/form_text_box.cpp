@@ -479,40 +479,65 @@ bool FormTextBox::handlesShortcut(const QKeyEvent* event) const
     }
 }
 
+qsizetype FormTextBox::moveTarget(QKeySequence::StandardKey move) const
+{
+    const qsizetype cursor = model_.cursor();
+    switch (move) {
+    case QKeySequence::MoveToNextChar:
+        return nextPosition(model_.text(), cursor);
+    case QKeySequence::MoveToPreviousChar:
+        return previousPosition(model_.text(), cursor);
+    case QKeySequence::MoveToNextWord:
+        return model_.nextWordStart(cursor);
+    case QKeySequence::MoveToPreviousWord:
+        return model_.previousWordStart(cursor);
+    case QKeySequence::MoveToStartOfLine:
+        return model_.lineStart(model_.lineOf(cursor));
+    case QKeySequence::MoveToEndOfLine:
+        return model_.lineEnd(model_.lineOf(cursor));
+    case QKeySequence::MoveToStartOfDocument:
+        return 0;
+    case QKeySequence::MoveToEndOfDocument:
+        return model_.size();
+    default:
+        return cursor;
+    }
+}
+
 void FormTextBox::keyPressEvent(QKeyEvent* event)
 {
-    const QString& text = model_.text();
     const qsizetype cursor = model_.cursor();
-    const qsizetype line = model_.lineOf(cursor);
 
     // Moves: the plain key moves the cursor, with Shift it extends the
-    // selection. Left and right on a selection go to its ends.
+    // selection. Left and right on a selection go to its ends. The target is
+    // worked out only for the key pressed: a word move may scan far.
     struct Move {
         QKeySequence::StandardKey move;
         QKeySequence::StandardKey select;
-        qsizetype to;
     };
-    const std::array moves{
-        Move{QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, nextPosition(text, cursor)},
-        Move{QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, previousPosition(text, cursor)},
-        Move{QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, model_.nextWordStart(cursor)},
-        Move{QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, model_.previousWordStart(cursor)},
-        Move{QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, model_.lineStart(line)},
-        Move{QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, model_.lineEnd(line)},
-        Move{QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, 0},
-        Move{QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, model_.size()},
+    constexpr std::array moves{
+        Move{QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar},
+        Move{QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar},
+        Move{QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord},
+        Move{QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord},
+        Move{QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine},
+        Move{QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine},
+        Move{QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument},
+        Move{QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument},
     };
     for (const Move& move : moves) {
         if (event->matches(move.select)) {
-            moveCursor(move.to, true);
+            moveCursor(moveTarget(move.move), true);
             return;
         }
         if (event->matches(move.move)) {
-            qsizetype to = move.to;
+            qsizetype to = 0;
             if (model_.hasSelection() && move.move == QKeySequence::MoveToNextChar)
                 to = model_.selectionEnd();
             else if (model_.hasSelection() && move.move == QKeySequence::MoveToPreviousChar)
                 to = model_.selectionStart();
+            else
+                to = moveTarget(move.move);
             moveCursor(to, false);
             return;
         }
@@ -653,10 +678,7 @@ void FormTextBox::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const auto [start, end] = model_.wordAt(positionAt(event->position().toPoint()));
-    model_.setCursor(start);
-    model_.setCursor(end, true);
-    desiredX_ = -1;
-    cursorMoved();
+    setSelection(start, end);
 }
 
 void FormTextBox::contextMenuEvent(QContextMenuEvent* event)

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QHash>
+#include <QKeySequence>
 
 #include <memory>
 #include <vector>
@@ -101,6 +102,8 @@ private:
     void ensureCursorVisible();
     void cursorMoved(); // repaint, cursor shown at once, kept in view
     void moveCursor(qsizetype position, bool select);
+    // Where a cursor move (a MoveTo... key) takes the cursor from where it is.
+    [[nodiscard]] qsizetype moveTarget(QKeySequence::StandardKey move) const;
     void moveVertically(qsizetype lines, bool select);
     void restartBlinking();
     [[nodiscard]] bool handlesShortcut(const QKeyEvent* event) const;
