@@ -8,8 +8,8 @@
 //   --size-mib=N (before the others)            data sets of N MiB, not 64
 //   vorlind_scan_bench --scan-file=FILE         times the scan of a file
 
-#include "analysis/number_scan.h"
-#include "analysis/scan_kernels.h"
+#include "analysis/scan/number_scan.h"
+#include "analysis/scan/scan_kernels.h"
 #include "reference/ordered_passes.h"
 
 #include <benchmark/benchmark.h>

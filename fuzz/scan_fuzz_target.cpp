@@ -3,7 +3,7 @@
 // other. On a mismatch it prints the input as a C++ string literal, ready to
 // paste into a test, and aborts.
 
-#include "analysis/scan_kernels.h"
+#include "analysis/scan/scan_kernels.h"
 #include "reference/ordered_passes.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "analysis/number_scan.h"
-#include "analysis/scan_kernels.h"
+#include "analysis/scan/number_scan.h"
+#include "analysis/scan/scan_kernels.h"
 
 #include "reference/ordered_passes.h"
 #include "case_name.h"

@@ -1,8 +1,8 @@
 #include "window/chart_details.h"
 
-#include "analysis/fit_report.h"
+#include "window/report/fit_report.h"
 #include "analysis/leading_digit_tally.h"
-#include "window/form_label.h"
+#include "window/forms/form_label.h"
 
 #include <QApplication>
 #include <QClipboard>

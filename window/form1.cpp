@@ -1,15 +1,15 @@
 #include "window/form1.h"
 
 #include "analysis/leading_digit_tally.h"
-#include "analysis/number_scan.h"
+#include "analysis/scan/number_scan.h"
 #include "analysis/share_table.h"
 #include "chart/chart_layout.h"
 #include "window/chart_details.h"
-#include "window/form_label.h"
-#include "window/form_line.h"
-#include "window/form_text_box.h"
-#include "window/message_box.h"
-#include "window/mouse_pointer.h"
+#include "window/forms/form_label.h"
+#include "window/forms/form_line.h"
+#include "window/textbox/form_text_box.h"
+#include "window/forms/message_box.h"
+#include "window/forms/mouse_pointer.h"
 
 #include <QColor>
 #include <QFont>

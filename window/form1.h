@@ -15,7 +15,7 @@
 // reads against the form: layOutControls() in form1.cpp is the form's table.
 
 #include "analysis/digit_array.h"
-#include "window/form.h"
+#include "window/forms/form.h"
 
 class QPushButton;
 

@@ -1,7 +1,7 @@
 #include "window/chart_details.h"
 
 #include "window/form1.h"
-#include "window/form_label.h"
+#include "window/forms/form_label.h"
 
 #include "qt_printers.h"
 

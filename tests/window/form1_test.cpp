@@ -1,14 +1,14 @@
 #include "window/form1.h"
 
-#include "analysis/number_scan.h"
+#include "analysis/scan/number_scan.h"
 #include "analysis/share_table.h"
 #include "case_name.h"
 #include "chart/chart_layout.h"
-#include "window/form_label.h"
-#include "window/form_line.h"
-#include "window/form_text_box.h"
-#include "window/mouse_pointer.h"
-#include "window/twips.h"
+#include "window/forms/form_label.h"
+#include "window/forms/form_line.h"
+#include "window/textbox/form_text_box.h"
+#include "window/forms/mouse_pointer.h"
+#include "window/forms/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "window/form1.h"
-#include "window/form_text_box.h"
+#include "window/textbox/form_text_box.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

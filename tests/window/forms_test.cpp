@@ -1,9 +1,9 @@
-#include "window/form.h"
-#include "window/form_label.h"
-#include "window/form_line.h"
-#include "window/form_text_box.h"
-#include "window/mouse_pointer.h"
-#include "window/twips.h"
+#include "window/forms/form.h"
+#include "window/forms/form_label.h"
+#include "window/forms/form_line.h"
+#include "window/textbox/form_text_box.h"
+#include "window/forms/mouse_pointer.h"
+#include "window/forms/twips.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "window/text_model.h"
+#include "window/textbox/text_model.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "analysis/scan_kernels.h"
+#include "analysis/scan/scan_kernels.h"
 
-#include "analysis/scalar_scan.h"
+#include "analysis/scan/scalar_scan.h"
 
 #include <array>
 #include <cstdlib>

@@ -4,13 +4,13 @@
 // AVX2 kernel, with the start mask used as a zeroing mask on the byte
 // shuffles. Two blocks per turn of the loop.
 
-#include "analysis/block_scan.h"
-#include "analysis/scalar_scan.h"
-#include "analysis/scan_kernels.h"
+#include "analysis/scan/block_scan.h"
+#include "analysis/scan/scalar_scan.h"
+#include "analysis/scan/scan_kernels.h"
 
 #if defined(__x86_64__)
 
-#include "analysis/avx512_blocks.h"
+#include "analysis/scan/avx512_blocks.h"
 
 #include <algorithm>
 

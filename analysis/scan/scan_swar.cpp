@@ -5,8 +5,8 @@
 // a register: one by one where a block has few, eight bytes at a time where it
 // is crowded.
 
-#include "analysis/block_scan.h"
-#include "analysis/scalar_scan.h"
+#include "analysis/scan/block_scan.h"
+#include "analysis/scan/scalar_scan.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "window/mouse_pointer.h"
+#include "window/forms/mouse_pointer.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/text_model.h"
+#include "window/textbox/text_model.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>

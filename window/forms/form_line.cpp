@@ -1,6 +1,6 @@
-#include "window/form_line.h"
+#include "window/forms/form_line.h"
 
-#include "window/twips.h"
+#include "window/forms/twips.h"
 
 #include <QPainter>
 #include <QPoint>

@@ -8,7 +8,7 @@
 
 #include <immintrin.h>
 
-#include "analysis/block_scan.h"
+#include "analysis/scan/block_scan.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 // starts tallied one by one from the start mask (SSE2 has no byte shuffle
 // to tally them in registers).
 
-#include "analysis/block_scan.h"
-#include "analysis/scalar_scan.h"
-#include "analysis/scan_kernels.h"
+#include "analysis/scan/block_scan.h"
+#include "analysis/scan/scalar_scan.h"
+#include "analysis/scan/scan_kernels.h"
 
 #if defined(__x86_64__)
 

@@ -1,4 +1,4 @@
-#include "window/form_text_box.h"
+#include "window/textbox/form_text_box.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

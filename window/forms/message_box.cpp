@@ -1,4 +1,4 @@
-#include "window/message_box.h"
+#include "window/forms/message_box.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

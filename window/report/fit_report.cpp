@@ -1,4 +1,4 @@
-#include "analysis/fit_report.h"
+#include "window/report/fit_report.h"
 
 #include <array>
 #include <charconv>

@@ -6,9 +6,9 @@
 // 64-bit lanes before they can overflow. Digit 9 is what the others leave of
 // the number of starts.
 
-#include "analysis/block_scan.h"
-#include "analysis/scalar_scan.h"
-#include "analysis/scan_kernels.h"
+#include "analysis/scan/block_scan.h"
+#include "analysis/scan/scalar_scan.h"
+#include "analysis/scan/scan_kernels.h"
 
 #if defined(__x86_64__)
 

@@ -1,4 +1,4 @@
-#include "window/twips.h"
+#include "window/forms/twips.h"
 
 #include <QRect>
 

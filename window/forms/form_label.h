@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/twips.h"
+#include "window/forms/twips.h"
 
 #include <QLabel>
 

@@ -6,13 +6,13 @@
 // bytes on their side, so that byte i of each 8 holds bit i of all eight, and
 // a byte popcount then counts each digit among those 8 bytes.
 
-#include "analysis/block_scan.h"
-#include "analysis/scalar_scan.h"
-#include "analysis/scan_kernels.h"
+#include "analysis/scan/block_scan.h"
+#include "analysis/scan/scalar_scan.h"
+#include "analysis/scan/scan_kernels.h"
 
 #if defined(__x86_64__)
 
-#include "analysis/avx512_blocks.h"
+#include "analysis/scan/avx512_blocks.h"
 
 #include <algorithm>
 

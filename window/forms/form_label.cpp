@@ -1,4 +1,4 @@
-#include "window/form_label.h"
+#include "window/forms/form_label.h"
 
 #include <QColor>
 #include <QPainter>

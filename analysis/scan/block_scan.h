@@ -4,7 +4,7 @@
 // digit and transparent masks, and the bookkeeping around it.
 
 #include "analysis/digit_array.h"
-#include "analysis/scalar_scan.h"
+#include "analysis/scan/scalar_scan.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
-#include "window/form.h"
+#include "window/forms/form.h"
 
-#include "window/form_label.h"
-#include "window/form_line.h"
-#include "window/form_text_box.h"
+#include "window/forms/form_label.h"
+#include "window/forms/form_line.h"
+#include "window/textbox/form_text_box.h"
 
 #include <QPushButton>
 #include <QShowEvent>

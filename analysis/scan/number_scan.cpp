@@ -1,6 +1,6 @@
-#include "analysis/number_scan.h"
+#include "analysis/scan/number_scan.h"
 
-#include "analysis/scan_kernels.h"
+#include "analysis/scan/scan_kernels.h"
 
 namespace vorlind {
 
