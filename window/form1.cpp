@@ -69,9 +69,9 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorlind"));
     layOutControls();
-    chartDetails_ = new ChartDetails(this, label4_, label2_, label3_);
-    connect(command1_, &QPushButton::clicked, this, &Form1::command1Click);
-    connect(command2_, &QPushButton::clicked, this, &Form1::command2Click);
+    chartDetails_ = new ChartDetails(this, chartFrame_, expectedBars_, actualBars_);
+    connect(goButton_, &QPushButton::clicked, this, &Form1::goClick);
+    connect(resetButton_, &QPushButton::clicked, this, &Form1::resetClick);
     formLoad();
 }
 
@@ -79,81 +79,82 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
 // are left, top, width, height in twips.
 void Form1::layOutControls()
 {
-    command2_ = addButton("Command2", QStringLiteral("&Reset"), {120, 4320, 855, 615});
-    command1_ = addButton("Command1", QStringLiteral("&Go"), {1080, 4320, 3495, 615});
-    text1_ = addTextBox("Text1", {120, 360, 4455, 3855});
-    text1_->setFont(smallFont());
+    resetButton_ = addButton("Command2", QStringLiteral("&Reset"), {120, 4320, 855, 615});
+    goButton_ = addButton("Command1", QStringLiteral("&Go"), {1080, 4320, 3495, 615});
+    textBox_ = new forms::FormTextBox(this);
+    addControl(textBox_, "Text1", {120, 360, 4455, 3855});
+    textBox_->setFont(smallFont());
 
-    label9_ = addLabel("Label9", QStringLiteral("Vorlind - leading digits against the logarithmic law"),
+    creditLine_ = addLabel("Label9", QStringLiteral("Vorlind - leading digits against the logarithmic law"),
                        {4800, 4800, 5880, 315});
-    label9_->setCaptionAlignment(Centred);
+    creditLine_->setCaptionAlignment(Centred);
 
-    label8_ = addLabel("Label8", {}, {9480, 195, 255, 255});
-    label8_->setBackColor(Orange);
-    label8_->setSingleBorder();
+    actualSwatch_ = addLabel("Label8", {}, {9480, 195, 255, 255});
+    actualSwatch_->setBackColor(Orange);
+    actualSwatch_->setSingleBorder();
 
-    label7_ = addLabel("Label7", {}, {8040, 195, 255, 255});
-    label7_->setBackColor(Cyan);
-    label7_->setSingleBorder();
+    expectedSwatch_ = addLabel("Label7", {}, {8040, 195, 255, 255});
+    expectedSwatch_->setBackColor(Cyan);
+    expectedSwatch_->setSingleBorder();
 
-    label6_ = addLabel("Label6", QStringLiteral("Actual"), {9840, 240, 450, 195});
-    label6_->setAutoSize();
-    label6_->setTransparentBackground();
+    actualLegend_ = addLabel("Label6", QStringLiteral("Actual"), {9840, 240, 450, 195});
+    actualLegend_->setAutoSize();
+    actualLegend_->setTransparentBackground();
 
-    label5_ = addLabel("Label5", QStringLiteral("Expected"), {8400, 240, 675, 195});
-    label5_->setAutoSize();
-    label5_->setTransparentBackground();
+    expectedLegend_ = addLabel("Label5", QStringLiteral("Expected"), {8400, 240, 675, 195});
+    expectedLegend_->setAutoSize();
+    expectedLegend_->setTransparentBackground();
 
-    line1_ = addLine("Line1", 10440, 4200, 5040, 4200);
+    baseline_ = addLine("Line1", 10440, 4200, 5040, 4200);
 
     for (int d = FirstDigit; d <= LastDigit; ++d) {
-        label3_[d] = addLabel(QStringLiteral("Label3_%1").arg(d), {}, {ActualBarLeft[d], 1440, 255, 2535});
-        label3_[d]->setBackColor(Salmon);
-        label3_[d]->setSingleBorder();
+        actualBars_[d] = addLabel(QStringLiteral("Label3_%1").arg(d), {}, {ActualBarLeft[d], 1440, 255, 2535});
+        actualBars_[d]->setBackColor(Salmon);
+        actualBars_[d]->setSingleBorder();
     }
 
     for (int d = FirstDigit; d <= LastDigit; ++d) {
-        label2_[d] = addLabel(QStringLiteral("Label2_%1").arg(d), QString::number(d),
+        expectedBars_[d] = addLabel(QStringLiteral("Label2_%1").arg(d), QString::number(d),
                               {ExpectedBarLeft[d], 840, 255, 3615});
-        label2_[d]->setBackColor(Cyan);
-        label2_[d]->setSingleBorder();
-        label2_[d]->setCaptionAlignment(Centred);
-        label2_[d]->setForeColor(palette().color(QPalette::WindowText));
+        expectedBars_[d]->setBackColor(Cyan);
+        expectedBars_[d]->setSingleBorder();
+        expectedBars_[d]->setCaptionAlignment(Centred);
+        expectedBars_[d]->setForeColor(palette().color(QPalette::WindowText));
     }
 
-    label1_ = addLabel("Label1", QStringLiteral("Text for analysis:"), {120, 120, 4455, 255});
+    textCaption_ = addLabel("Label1", QStringLiteral("Text for analysis:"), {120, 120, 4455, 255});
 
-    label4_ = addLabel("Label4", {}, {4800, 120, 5895, 4575});
-    label4_->setBackColor(palette().color(QPalette::Window));
-    label4_->setForeColor(palette().color(QPalette::WindowText));
-    label4_->setSingleBorder();
+    chartFrame_ = addLabel("Label4", {}, {4800, 120, 5895, 4575});
+    chartFrame_->setBackColor(palette().color(QPalette::Window));
+    chartFrame_->setForeColor(palette().color(QPalette::WindowText));
+    chartFrame_->setSingleBorder();
 
-    std::vector<QWidget*> frontToBack{command2_, command1_, text1_, label9_, label8_,
-                                      label7_,   label6_,   label5_, line1_};
+    std::vector<QWidget*> frontToBack{resetButton_, goButton_, textBox_, creditLine_, actualSwatch_,
+                                      expectedSwatch_,   actualLegend_,   expectedLegend_, baseline_};
     for (int d = FirstDigit; d <= LastDigit; ++d)
-        frontToBack.push_back(label3_[d]);
+        frontToBack.push_back(actualBars_[d]);
     for (int d = FirstDigit; d <= LastDigit; ++d)
-        frontToBack.push_back(label2_[d]);
-    frontToBack.push_back(label1_);
-    frontToBack.push_back(label4_);
+        frontToBack.push_back(expectedBars_[d]);
+    frontToBack.push_back(textCaption_);
+    frontToBack.push_back(chartFrame_);
     stackFrontToBack(frontToBack);
 
-    setTabOrder(text1_, command1_);
-    setTabOrder(command1_, command2_);
+    setTabOrder(textBox_, goButton_);
+    setTabOrder(goButton_, resetButton_);
 }
 
 // Before the window first shows: narrow, with the chart out of view.
 void Form1::formLoad()
 {
     setOuterWidthTwips(NarrowWidth);
-    text1_->setFocus();
+    textBox_->setFocus();
 }
 
 // Go: analyse the text and draw the chart, or say there was nothing to count.
-void Form1::command1Click()
+void Form1::goClick()
 {
     forms::setMousePointer(MousePointer::Hourglass);
-    const LeadingDigitTally tally = scanLeadingDigits(utf16View(text1_->text()));
+    const LeadingDigitTally tally = scanLeadingDigits(utf16View(textBox_->text()));
     if (tally.total <= 0)
         forms::showMessage(this, QStringLiteral("No numbers found"));
     else
@@ -162,9 +163,9 @@ void Form1::command1Click()
 }
 
 // Reset: clear the text. The chart stays as it is.
-void Form1::command2Click()
+void Form1::resetClick()
 {
-    text1_->clear();
+    textBox_->clear();
 }
 
 void Form1::drawChart(const LeadingDigitTally& tally)
@@ -172,22 +173,22 @@ void Form1::drawChart(const LeadingDigitTally& tally)
     // Seed the expected bars with the law, then scale from what they hold.
     DigitArray<float> expectedStart;
     for (int d = FirstDigit; d <= LastDigit; ++d) {
-        label2_[d]->setTwipsHeight(static_cast<float>(ExpectedPerMille[d]));
-        expectedStart[d] = label2_[d]->twipsHeight();
+        expectedBars_[d]->setTwipsHeight(static_cast<float>(ExpectedPerMille[d]));
+        expectedStart[d] = expectedBars_[d]->twipsHeight();
     }
     const PerMilleShares actual = actualPerMille(tally);
-    const ChartLayout layout = layoutChart(actual, tally.total, label4_->twipsHeight(), expectedStart);
+    const ChartLayout layout = layoutChart(actual, tally.total, chartFrame_->twipsHeight(), expectedStart);
 
     for (int d = FirstDigit; d <= LastDigit; ++d) {
-        label3_[d]->setTwipsHeight(layout.actualBars[d].height);
-        label2_[d]->setTwipsHeight(layout.expectedBars[d].height);
-        label3_[d]->setTwipsTop(layout.actualBars[d].top);
-        label2_[d]->setTwipsTop(layout.expectedBars[d].top);
+        actualBars_[d]->setTwipsHeight(layout.actualBars[d].height);
+        expectedBars_[d]->setTwipsHeight(layout.expectedBars[d].height);
+        actualBars_[d]->setTwipsTop(layout.actualBars[d].top);
+        expectedBars_[d]->setTwipsTop(layout.expectedBars[d].top);
     }
-    label4_->setTwipsTop(layout.frameTop);
-    label4_->setCaption(QString::fromStdString(layout.frameCaption));
-    line1_->setY1(static_cast<float>(layout.baselineY));
-    line1_->setY2(static_cast<float>(layout.baselineY));
+    chartFrame_->setTwipsTop(layout.frameTop);
+    chartFrame_->setCaption(QString::fromStdString(layout.frameCaption));
+    baseline_->setY1(static_cast<float>(layout.baselineY));
+    baseline_->setY2(static_cast<float>(layout.baselineY));
     chartDetails_->describe(tally, actual);
     setOuterWidthTwips(WideWidth);
 }

@@ -11,8 +11,10 @@
 //             the chart frame Label4 and the baseline Line1 take those values,
 //             and the window widens to show the chart.
 //
-// The controls keep their form names (also their object names), so the code
-// reads against the form: layOutControls() in form1.cpp is the form's table.
+// The members are named for what they are (goButton_, expectedBars_ ...); the
+// controls keep their form names as object names (Command1, Label2_1 ...), which
+// the tests and assistive tools see. layOutControls() in form1.cpp is the
+// form's table.
 
 #include "analysis/digit_array.h"
 #include "window/forms/form.h"
@@ -37,20 +39,21 @@ class Form1 : public forms::Form {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    // The controls, by form name. Label2 and Label3 are indexed by digit, 1-9.
-    [[nodiscard]] forms::FormTextBox* text1() const noexcept { return text1_; }
-    [[nodiscard]] QPushButton* command1() const noexcept { return command1_; } // Go
-    [[nodiscard]] QPushButton* command2() const noexcept { return command2_; } // Reset
-    [[nodiscard]] forms::FormLabel* label1() const noexcept { return label1_; } // "Text for analysis:"
-    [[nodiscard]] forms::FormLabel* label2(int digit) const noexcept { return label2_[digit]; } // expected bar
-    [[nodiscard]] forms::FormLabel* label3(int digit) const noexcept { return label3_[digit]; } // actual bar
-    [[nodiscard]] forms::FormLabel* label4() const noexcept { return label4_; } // chart frame
-    [[nodiscard]] forms::FormLabel* label5() const noexcept { return label5_; } // "Expected"
-    [[nodiscard]] forms::FormLabel* label6() const noexcept { return label6_; } // "Actual"
-    [[nodiscard]] forms::FormLabel* label7() const noexcept { return label7_; } // expected swatch
-    [[nodiscard]] forms::FormLabel* label8() const noexcept { return label8_; } // actual swatch
-    [[nodiscard]] forms::FormLabel* label9() const noexcept { return label9_; } // credit line
-    [[nodiscard]] forms::FormLine* line1() const noexcept { return line1_; }    // baseline
+    // The controls, named for what they are; the comment gives the form name,
+    // which is also the object name. The bars are indexed by digit, 1-9.
+    [[nodiscard]] forms::FormTextBox* textBox() const noexcept { return textBox_; }            // Text1
+    [[nodiscard]] QPushButton* goButton() const noexcept { return goButton_; }                 // Command1
+    [[nodiscard]] QPushButton* resetButton() const noexcept { return resetButton_; }           // Command2
+    [[nodiscard]] forms::FormLabel* textCaption() const noexcept { return textCaption_; }      // Label1
+    [[nodiscard]] forms::FormLabel* expectedBar(int digit) const noexcept { return expectedBars_[digit]; } // Label2(d)
+    [[nodiscard]] forms::FormLabel* actualBar(int digit) const noexcept { return actualBars_[digit]; }     // Label3(d)
+    [[nodiscard]] forms::FormLabel* chartFrame() const noexcept { return chartFrame_; }        // Label4
+    [[nodiscard]] forms::FormLabel* expectedLegend() const noexcept { return expectedLegend_; } // Label5
+    [[nodiscard]] forms::FormLabel* actualLegend() const noexcept { return actualLegend_; }    // Label6
+    [[nodiscard]] forms::FormLabel* expectedSwatch() const noexcept { return expectedSwatch_; } // Label7
+    [[nodiscard]] forms::FormLabel* actualSwatch() const noexcept { return actualSwatch_; }    // Label8
+    [[nodiscard]] forms::FormLabel* creditLine() const noexcept { return creditLine_; }        // Label9
+    [[nodiscard]] forms::FormLine* baseline() const noexcept { return baseline_; }             // Line1
 
     // The figures behind the chart: tooltips, accessible names, copying.
     [[nodiscard]] ChartDetails* chartDetails() const noexcept { return chartDetails_; }
@@ -58,26 +61,26 @@ public:
 private:
     void layOutControls();
 
-    // Events.
+    // Events: the form's Load, Go's Click (Command1) and Reset's Click (Command2).
     void formLoad();
-    void command1Click();
-    void command2Click();
+    void goClick();
+    void resetClick();
 
     void drawChart(const LeadingDigitTally& tally);
 
-    QPushButton* command2_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    forms::FormTextBox* text1_ = nullptr;
-    forms::FormLabel* label9_ = nullptr;
-    forms::FormLabel* label8_ = nullptr;
-    forms::FormLabel* label7_ = nullptr;
-    forms::FormLabel* label6_ = nullptr;
-    forms::FormLabel* label5_ = nullptr;
-    forms::FormLine* line1_ = nullptr;
-    DigitArray<forms::FormLabel*> label3_{};
-    DigitArray<forms::FormLabel*> label2_{};
-    forms::FormLabel* label1_ = nullptr;
-    forms::FormLabel* label4_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* goButton_ = nullptr;
+    forms::FormTextBox* textBox_ = nullptr;
+    forms::FormLabel* creditLine_ = nullptr;
+    forms::FormLabel* actualSwatch_ = nullptr;
+    forms::FormLabel* expectedSwatch_ = nullptr;
+    forms::FormLabel* actualLegend_ = nullptr;
+    forms::FormLabel* expectedLegend_ = nullptr;
+    forms::FormLine* baseline_ = nullptr;
+    DigitArray<forms::FormLabel*> actualBars_{};
+    DigitArray<forms::FormLabel*> expectedBars_{};
+    forms::FormLabel* textCaption_ = nullptr;
+    forms::FormLabel* chartFrame_ = nullptr;
     ChartDetails* chartDetails_ = nullptr;
 };
 

@@ -53,7 +53,7 @@ protected:
         QTest::keyClick(text1(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(text1(), Qt::Key_Delete);
         QTest::keyClicks(text1(), text);
-        form.command1()->click();
+        form.goButton()->click();
     }
 
     // The chart's context menu as the user opens it on `target`, with the
@@ -134,7 +134,7 @@ TEST_F(ChartDetailsTest, NoMenuBeforeThereIsAChartNorOutsideIt)
 {
     EXPECT_TRUE(openMenuOn(frame()).isEmpty());
     go(QStringLiteral("12 15"));
-    EXPECT_TRUE(openMenuOn(form.label1()).isEmpty());
+    EXPECT_TRUE(openMenuOn(form.textCaption()).isEmpty());
 }
 
 TEST_F(ChartDetailsTest, CtrlCCopiesTheChartWhenItHasTheFocusAndTextInTheTextBox)
@@ -157,14 +157,14 @@ TEST_F(ChartDetailsTest, CtrlCCopiesTheChartWhenItHasTheFocusAndTextInTheTextBox
 TEST_F(ChartDetailsTest, CtrlCOnAButtonCopiesTheChartOnlyWithThePointerOverIt)
 {
     go(QStringLiteral("12 15 17 23 38"));
-    form.command1()->setFocus();
+    form.goButton()->setFocus();
 
-    QCursor::setPos(form.mapToGlobal(form.label1()->geometry().center()));
-    QTest::keyClick(form.command1(), Qt::Key_C, Qt::ControlModifier);
+    QCursor::setPos(form.mapToGlobal(form.textCaption()->geometry().center()));
+    QTest::keyClick(form.goButton(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_FALSE(clipboardHasImage());
 
     QCursor::setPos(frame()->mapToGlobal(frame()->rect().center()));
-    QTest::keyClick(form.command1(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form.goButton(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(clipboardHasImage());
 }
 
@@ -178,8 +178,8 @@ TEST_F(ChartDetailsTest, FrameTakesNoTabStop)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         widget = QApplication::focusWidget();
     }
-    EXPECT_EQ(visited[0], form.command1());
-    EXPECT_EQ(visited[1], form.command2());
+    EXPECT_EQ(visited[0], form.goButton());
+    EXPECT_EQ(visited[1], form.resetButton());
     EXPECT_EQ(visited[2], text1());
 }
 

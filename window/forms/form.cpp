@@ -2,7 +2,6 @@
 
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
-#include "window/textbox/form_text_box.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -55,12 +54,11 @@ QPushButton* Form::addButton(const QString& name, const QString& caption, const 
     return button;
 }
 
-FormTextBox* Form::addTextBox(const QString& name, const TwipsRect& place)
+void Form::addControl(QWidget* control, const QString& name, const TwipsRect& place)
 {
-    auto* box = new FormTextBox(this);
-    box->setObjectName(name);
-    box->setGeometry(pixelRectFromTwips(place));
-    return box;
+    control->setParent(this);
+    control->setObjectName(name);
+    control->setGeometry(pixelRectFromTwips(place));
 }
 
 FormLine* Form::addLine(const QString& name, float x1, float y1, float x2, float y2)

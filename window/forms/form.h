@@ -14,7 +14,6 @@ namespace vorlind::forms {
 
 class FormLabel;
 class FormLine;
-class FormTextBox;
 
 // A window laid out in twips: fixed single border (it cannot be resized or
 // maximised), a client area of a set height, and an outer width that the
@@ -42,7 +41,8 @@ protected:
     // never act as default buttons.
     FormLabel* addLabel(const QString& name, const QString& caption, const TwipsRect& place);
     QPushButton* addButton(const QString& name, const QString& caption, const TwipsRect& place);
-    FormTextBox* addTextBox(const QString& name, const TwipsRect& place);
+    // Any other widget: named, parented to the form and placed in twips.
+    void addControl(QWidget* control, const QString& name, const TwipsRect& place);
     FormLine* addLine(const QString& name, float x1, float y1, float x2, float y2);
 
     // Restacks the given controls, the first in front of all the others.
