@@ -162,10 +162,11 @@ void Form1::goClick()
     forms::setMousePointer(MousePointer::Default);
 }
 
-// Reset: clear the text. The chart stays as it is.
+// Reset: clear the text, as an edit that Undo takes back. The chart stays as
+// it is.
 void Form1::resetClick()
 {
-    textBox_->clear();
+    textBox_->deleteAll();
 }
 
 void Form1::drawChart(const LeadingDigitTally& tally)

@@ -45,27 +45,6 @@ constexpr qsizetype LayoutCacheLimit = 1024;
     return static_cast<int>(std::clamp<qsizetype>(value, 0, INT_MAX));
 }
 
-// The next and previous cursor positions, a surrogate pair being one step.
-[[nodiscard]] qsizetype nextPosition(const QString& text, qsizetype position) noexcept
-{
-    if (position >= text.size())
-        return text.size();
-    ++position;
-    if (position < text.size() && text[position - 1].isHighSurrogate() && text[position].isLowSurrogate())
-        ++position;
-    return position;
-}
-
-[[nodiscard]] qsizetype previousPosition(const QString& text, qsizetype position) noexcept
-{
-    if (position <= 0)
-        return 0;
-    --position;
-    if (position > 0 && text[position].isLowSurrogate() && text[position - 1].isHighSurrogate())
-        --position;
-    return position;
-}
-
 // One line of text laid out unwrapped, at 0,0.
 void layOut(QTextLayout& layout)
 {
@@ -221,6 +200,12 @@ void FormTextBox::deleteSelection()
     if (!model_.hasSelection())
         return;
     model_.deleteForward();
+    textChanged();
+}
+
+void FormTextBox::deleteAll()
+{
+    model_.deleteAll();
     textChanged();
 }
 
@@ -484,9 +469,9 @@ qsizetype FormTextBox::moveTarget(QKeySequence::StandardKey move) const
     const qsizetype cursor = model_.cursor();
     switch (move) {
     case QKeySequence::MoveToNextChar:
-        return nextPosition(model_.text(), cursor);
+        return model_.nextPosition(cursor);
     case QKeySequence::MoveToPreviousChar:
-        return previousPosition(model_.text(), cursor);
+        return model_.previousPosition(cursor);
     case QKeySequence::MoveToNextWord:
         return model_.nextWordStart(cursor);
     case QKeySequence::MoveToPreviousWord:
