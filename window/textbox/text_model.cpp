@@ -154,7 +154,9 @@ void TextModel::edit(qsizetype from, qsizetype to, QString text, EditKind kind)
     const bool lineFeed = text.contains(u'\n');
     Step step{from, to - from, inserted, QString(), cursor_, anchor_, kind};
     step.away = replace(from, to, std::move(text));
-    cursor_ = anchor_ = from + inserted;
+    // Where lone halves of a pair meet across the edit, the cursor goes
+    // before the pair they now make.
+    cursor_ = anchor_ = pairStart(from + inserted);
     record(std::move(step), lineFeed);
 }
 
@@ -179,7 +181,7 @@ void TextModel::redo()
     historyBytes_ -= bytesOf(step);
     step.away = replace(step.position, step.position + step.removedLength, std::move(step.away));
     historyBytes_ += bytesOf(step);
-    cursor_ = anchor_ = step.position + step.insertedLength;
+    cursor_ = anchor_ = pairStart(step.position + step.insertedLength);
     typingOpen_ = false;
 }
 
