@@ -57,6 +57,10 @@ void GapText::assign(QString text)
     buffer_ = std::move(text);
     gapStart_ = buffer_.size();
     gapLength_ = 0;
+    // Room for a gap now, while a paste is under way, rather than at the
+    // first key: growing the buffer moves its pages, which costs a first
+    // touch of all of them on some machines.
+    buffer_.reserve(buffer_.size() + 2 * GapStep);
 }
 
 QString GapText::takeAll()

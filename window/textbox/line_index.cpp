@@ -64,6 +64,13 @@ void LineIndex::replace(qsizetype from, qsizetype to, QStringView inserted)
     const qsizetype delta = inserted.size() - (to - from);
     std::size_t first = blockOfPosition(from);
     std::size_t last = blockOfPosition(to);
+    if (first == last && !inserted.contains(u'\n')) {
+        const qsizetype line = lineOf(from);
+        if (line == lineOf(to)) {
+            editWithinLine(first, line, delta);
+            return;
+        }
+    }
 
     // The touched blocks are made again from their starts at or before
     // `from`, the starts the new text brings, and their starts after `to`
@@ -108,6 +115,31 @@ void LineIndex::replace(qsizetype from, qsizetype to, QStringView inserted)
     }
     for (std::size_t b = first; b < next; ++b)
         measure(b);
+}
+
+// Typing and deleting inside one line, the common case: the line's block
+// moves its later starts and the blocks after it their offsets.
+void LineIndex::editWithinLine(std::size_t b, qsizetype line, qsizetype delta)
+{
+    Block& block = blocks_[b];
+    const auto index = static_cast<std::size_t>(line - block.firstLine);
+    for (auto start = block.starts.begin() + static_cast<std::ptrdiff_t>(index) + 1; start != block.starts.end(); ++start)
+        *start += delta;
+    for (std::size_t after = b + 1; after < blocks_.size(); ++after)
+        blocks_[after].offset += delta;
+    textSize_ += delta;
+
+    const qsizetype length = lineEnd(line) - lineStart(line);
+    const auto column = static_cast<qsizetype>(index);
+    if (column == block.longest) {
+        if (delta < 0)
+            measure(b); // the longest line got shorter: another may be longer now
+        else
+            block.longestLength = length;
+    } else if (length > block.longestLength || (length == block.longestLength && column < block.longest)) {
+        block.longestLength = length;
+        block.longest = column;
+    }
 }
 
 void LineIndex::measure(std::size_t b)

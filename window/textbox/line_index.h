@@ -46,6 +46,7 @@ private:
 
     [[nodiscard]] std::size_t blockOfLine(qsizetype line) const;
     [[nodiscard]] std::size_t blockOfPosition(qsizetype position) const;
+    void editWithinLine(std::size_t block, qsizetype line, qsizetype delta);
     void measure(std::size_t block);
 
     qsizetype blockLines_;

@@ -99,9 +99,8 @@ std::pair<qsizetype, qsizetype> TextModel::wordAt(qsizetype position) const
 void TextModel::setText(QString text)
 {
     // `text` is a copy of its own, so setting the text to itself keeps it.
-    text = withNewlines(std::move(text));
-    lines_.reset(text);
-    text_.assign(std::move(text));
+    text_.assign(withNewlines(std::move(text)));
+    lines_.reset(text_.whole());
     cursor_ = anchor_ = 0;
     history_.clear();
     done_ = 0;
@@ -228,9 +227,9 @@ QString TextModel::replace(qsizetype from, qsizetype to, QString text)
 {
     if (from == 0 && to == size()) {
         // The whole text: buffers change hands, nothing is copied.
-        lines_.reset(text);
         QString removed = text_.takeAll();
         text_.assign(std::move(text));
+        lines_.reset(text_.whole());
         return removed;
     }
     QString removed = text_.copy(from, to);
