@@ -4,7 +4,7 @@
 // paste into a test, and aborts.
 
 #include "analysis/scan/scan_kernels.h"
-#include "reference/ordered_passes.h"
+#include "tests/reference/ordered_passes.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -18,19 +18,11 @@ namespace {
 using vorlind::DigitArray;
 using vorlind::LeadingDigitTally;
 using vorlind::detail::ScanKernel;
+using vorlind::detail::totalled;
 
 // The oracle rebuilds the text once per byte value: past a few KiB it would
 // set the pace, so longer inputs only compare the kernels with each other.
 constexpr std::size_t OracleLimit = 4096;
-
-LeadingDigitTally totalled(const DigitArray<std::int64_t>& counts)
-{
-    LeadingDigitTally tally;
-    tally.counts = counts;
-    for (int d = vorlind::FirstDigit; d <= vorlind::LastDigit; ++d)
-        tally.total += counts[d];
-    return tally;
-}
 
 // The text in two pieces, the state carried between them, so the carry into
 // a kernel is fuzzed too.

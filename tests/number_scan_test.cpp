@@ -1,7 +1,7 @@
 #include "analysis/scan/number_scan.h"
 #include "analysis/scan/scan_kernels.h"
 
-#include "reference/ordered_passes.h"
+#include "tests/reference/ordered_passes.h"
 #include "case_name.h"
 #include "tally_helpers.h"
 
@@ -18,6 +18,8 @@ namespace {
 
 using namespace std::string_view_literals;
 using detail::ScanKernel;
+using detail::scanWith;
+using detail::totalled;
 
 // Every suite below runs once per kernel this machine can run, so a fault in
 // one instruction set's kernel names that kernel.
@@ -37,31 +39,6 @@ struct KernelName {
         return std::string(row.param->name);
     }
 };
-
-LeadingDigitTally totalled(const DigitArray<std::int64_t>& counts)
-{
-    LeadingDigitTally tally;
-    tally.counts = counts;
-    for (int d = FirstDigit; d <= LastDigit; ++d)
-        tally.total += counts[d];
-    return tally;
-}
-
-LeadingDigitTally scanWith(const ScanKernel& kernel, std::string_view text)
-{
-    DigitArray<std::int64_t> counts;
-    bool inside = false;
-    kernel.bytes(text.data(), text.data() + text.size(), counts, inside);
-    return totalled(counts);
-}
-
-LeadingDigitTally scanWith(const ScanKernel& kernel, std::u16string_view text)
-{
-    DigitArray<std::int64_t> counts;
-    bool inside = false;
-    kernel.units(text.data(), text.data() + text.size(), counts, inside);
-    return totalled(counts);
-}
 
 struct ScanCase {
     const char* name;
@@ -431,21 +408,21 @@ TEST_P(KernelTest, AgreesWithOracleOnSeededRandomTexts)
         ASSERT_EQ(scanWith(kernel(), t.text), expectedOf(kernel(), t.text)) << t.what;
 }
 
-TEST(ScanKernels, ScalarIsBuiltFirstAndRunsEverywhere)
+TEST(ScanKernels, SwarIsBuiltFirstAndRunsEverywhere)
 {
     ASSERT_FALSE(detail::builtScanKernels().empty());
-    EXPECT_EQ(detail::builtScanKernels().front().name, "scalar");
+    EXPECT_EQ(detail::builtScanKernels().front().name, "swar");
     EXPECT_TRUE(detail::builtScanKernels().front().runsHere());
 }
 
 TEST(ScanKernels, ForcedNameWinsOnlyWhenItRunsHere)
 {
     const ScanKernel& fastest = *kernelsHere().back();
-    EXPECT_EQ(&detail::chooseScanKernel(nullptr), &fastest);
-    EXPECT_EQ(&detail::chooseScanKernel("no-such-kernel"), &fastest);
+    EXPECT_EQ(detail::chooseScanKernel(nullptr).kernel, &fastest);
+    EXPECT_EQ(detail::chooseScanKernel("no-such-kernel").kernel, &fastest);
     for (const ScanKernel& kernel : detail::builtScanKernels()) {
         const std::string name(kernel.name);
-        EXPECT_EQ(&detail::chooseScanKernel(name.c_str()), kernel.runsHere() ? &kernel : &fastest)
+        EXPECT_EQ(detail::chooseScanKernel(name.c_str()).kernel, kernel.runsHere() ? &kernel : &fastest)
             << name;
     }
 }

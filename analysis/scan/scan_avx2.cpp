@@ -6,17 +6,17 @@
 // 64-bit lanes before they can overflow. Digit 9 is what the others leave of
 // the number of starts.
 
-#include "analysis/scan/block_scan.h"
-#include "analysis/scan/scalar_scan.h"
 #include "analysis/scan/scan_kernels.h"
 
 #if defined(__x86_64__)
 
 #include <immintrin.h>
 
-#include <algorithm>
+#include <bit>
 
 #define VORLIND_AVX2 __attribute__((target("avx2,bmi,bmi2,popcnt")))
+#define VORLIND_BLOCK_TARGET VORLIND_AVX2
+#include "analysis/scan/block_loop.h"
 
 namespace vorlind::detail {
 
@@ -58,6 +58,7 @@ struct PairCounters {
     __m256i threes;
     __m256i fives;
     __m256i sevens;
+    std::int64_t starts; // of every digit
 };
 
 // Adds the starts of a block to the nibble counters.
@@ -121,63 +122,80 @@ VORLIND_AVX2 inline std::int64_t laneSum(__m256i v) noexcept
     return static_cast<std::int64_t>(lanes[0] + lanes[1] + lanes[2] + lanes[3]);
 }
 
+// A byte lane gains at most one per block, so a nibble holds 15 blocks.
 template <typename Unit>
-VORLIND_AVX2 void scanAvx2(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
-                           bool& insideNumber) noexcept
-{
-    begin = scanToBlockBoundary(begin, end, counts, insideNumber);
-    // A byte lane gains at most one per block, so a nibble holds 15 blocks.
-    constexpr std::size_t blocksPerFlush = 15;
-    __m256i sums[8];
-    for (__m256i& s : sums)
-        s = _mm256_setzero_si256();
-    const __m256i joiners = _mm256_broadcastsi128_si256(
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(joinerOfNibble)));
-    std::int64_t total = 0;
-    std::uint64_t open = openBefore(insideNumber);
-    const Unit* p = begin;
-    while (static_cast<std::size_t>(end - p) >= BlockBytes) {
-        const std::size_t blocks =
-            std::min(blocksPerFlush, static_cast<std::size_t>(end - p) / BlockBytes);
-        PairCounters c{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
-                       _mm256_setzero_si256()};
-        for (std::size_t b = 0; b < blocks; ++b, p += BlockBytes) {
-            prefetchAhead(p);
-            if constexpr (sizeof(Unit) == 2)
-                prefetchAhead(p + BlockBytes / 2);
-            const __m256i low = load32(p);
-            const __m256i high = load32(p + 32);
-            const HalfMasks first = halfMasks(low, joiners);
-            const HalfMasks second = halfMasks(high, joiners);
-            const std::uint64_t starts =
-                startMask(first.digits | (second.digits << 32),
-                          first.transparent | (second.transparent << 32), open);
-            total += std::popcount(starts);
-            tallyStarts(low, high, starts, c);
-        }
-        addNibbles(c.ones, sums[0], sums[1]);
-        addNibbles(c.threes, sums[2], sums[3]);
-        addNibbles(c.fives, sums[4], sums[5]);
-        addNibbles(c.sevens, sums[6], sums[7]);
+struct Avx2Steps {
+    static constexpr std::size_t BlocksPerTurn = 1;
+    static constexpr std::size_t TurnsPerFlush = 15;
+
+    struct Block {
+        __m256i low;
+        __m256i high;
+    };
+    using Counters = PairCounters;
+    struct Sums {
+        __m256i lanes[8]; // digit i + 1 in lanes[i]
+        std::int64_t starts;
+    };
+
+    __m256i joiners; // see joinerOfNibble
+
+    VORLIND_AVX2 Avx2Steps() noexcept
+        : joiners(_mm256_broadcastsi128_si256(
+              _mm_loadu_si128(reinterpret_cast<const __m128i*>(joinerOfNibble))))
+    {
     }
-    std::int64_t firstEight[8];
-    for (std::size_t i = 0; i < 8; ++i)
-        firstEight[i] = laneSum(sums[i]);
-    finishBlocks(firstEight, total, open, p, end, counts, insideNumber);
-}
+
+    [[gnu::always_inline]] VORLIND_AVX2 Block load(const Unit* p) const noexcept
+    {
+        return {load32(p), load32(p + 32)};
+    }
+
+    [[gnu::always_inline]] VORLIND_AVX2 BlockMasks classify(const Block& block) const noexcept
+    {
+        const HalfMasks first = halfMasks(block.low, joiners);
+        const HalfMasks second = halfMasks(block.high, joiners);
+        return {first.digits | (second.digits << 32),
+                first.transparent | (second.transparent << 32)};
+    }
+
+    [[gnu::always_inline]] VORLIND_AVX2 void tally(const Block& block, std::uint64_t starts,
+                                                   Counters& c) const noexcept
+    {
+        c.starts += std::popcount(starts);
+        tallyStarts(block.low, block.high, starts, c);
+    }
+
+    [[gnu::always_inline]] VORLIND_AVX2 void flush(const Counters& c, Sums& sums) const noexcept
+    {
+        addNibbles(c.ones, sums.lanes[0], sums.lanes[1]);
+        addNibbles(c.threes, sums.lanes[2], sums.lanes[3]);
+        addNibbles(c.fives, sums.lanes[4], sums.lanes[5]);
+        addNibbles(c.sevens, sums.lanes[6], sums.lanes[7]);
+        sums.starts += c.starts;
+    }
+
+    VORLIND_AVX2 void addTo(const Sums& sums, DigitArray<std::int64_t>& counts) const noexcept
+    {
+        std::int64_t firstEight[8];
+        for (std::size_t i = 0; i < 8; ++i)
+            firstEight[i] = laneSum(sums.lanes[i]);
+        addLeadingDigits(firstEight, sums.starts, counts);
+    }
+};
 
 } // namespace
 
 void scanBytesAvx2(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
                    bool& insideNumber) noexcept
 {
-    scanAvx2(begin, end, counts, insideNumber);
+    scanBlocks<Avx2Steps>(begin, end, counts, insideNumber);
 }
 
 void scanUnitsAvx2(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
                    bool& insideNumber) noexcept
 {
-    scanAvx2(begin, end, counts, insideNumber);
+    scanBlocks<Avx2Steps>(begin, end, counts, insideNumber);
 }
 
 } // namespace vorlind::detail
