@@ -1,9 +1,8 @@
 #pragma once
 
 // What the AVX-512 kernels share: a block of 64 bytes (or of 64 code units
-// narrowed to bytes) in one register, its digit and transparent masks, and
-// the 64-bit sums their tallies empty into. Compiled only inside functions
-// that carry the AVX-512 BW target.
+// narrowed to bytes) in one register, and its digit and transparent masks.
+// Compiled only inside functions that carry the AVX-512 BW target.
 
 #if defined(__x86_64__)
 
@@ -53,29 +52,14 @@ VORLIND_AVX512 inline __m512i joinerTable() noexcept
     return mask;
 }
 
-VORLIND_AVX512 inline std::int64_t laneSum(__m512i v) noexcept
-{
-    alignas(64) std::uint64_t lanes[8];
-    _mm512_store_si512(lanes, v);
-    std::uint64_t sum = 0;
-    for (const std::uint64_t lane : lanes)
-        sum += lane;
-    return static_cast<std::int64_t>(sum);
-}
-
 // The steps both AVX-512 kernels take alike (see block_loop.h): two blocks a
 // turn, each in one register, its masks from a byte shuffle and two compares
-// worked out in general registers, and the 64-bit sums of digits 1-8 and of
-// all starts that their tallies empty into.
+// worked out in general registers.
 template <typename Unit>
 struct BlockSteps {
     static constexpr std::size_t BlocksPerTurn = 2;
 
     using Block = __m512i;
-    struct Sums {
-        __m512i lanes[8]; // digit i + 1 in lanes[i]
-        std::int64_t starts;
-    };
 
     __m512i joiners;
 
@@ -93,14 +77,6 @@ struct BlockSteps {
         const std::uint64_t aboveZero =
             inGeneralRegister(_mm512_cmpgt_epi8_mask(v, _mm512_set1_epi8('0')));
         return {joins & aboveZero, joins & ~aboveZero};
-    }
-
-    VORLIND_AVX512 void addTo(const Sums& sums, DigitArray<std::int64_t>& counts) const noexcept
-    {
-        std::int64_t firstEight[8];
-        for (std::size_t i = 0; i < 8; ++i)
-            firstEight[i] = laneSum(sums.lanes[i]);
-        addLeadingDigits(firstEight, sums.starts, counts);
     }
 };
 

@@ -39,6 +39,17 @@ namespace vorlind::detail {
 
 namespace {
 
+// Sums for kernels whose counters empty straight into counts by digit.
+struct DigitSums {
+    using Sums = DigitArray<std::int64_t>;
+
+    void addTo(const Sums& sums, DigitArray<std::int64_t>& counts) const noexcept
+    {
+        for (int d = FirstDigit; d <= LastDigit; ++d)
+            counts[d] += sums[d];
+    }
+};
+
 // `Blocks` blocks from p: all of them asked for and loaded first, then each
 // classified and tallied in turn (the start mask carries from one to the next
 // in `open`).

@@ -17,6 +17,7 @@
 #define VORLIND_AVX512_GFNI __attribute__((target("avx512f,avx512bw,gfni,avx512bitalg,bmi,bmi2,popcnt")))
 #define VORLIND_BLOCK_TARGET VORLIND_AVX512_GFNI
 #include "analysis/scan/block_loop.h"
+#include "analysis/scan/vector_tally.h"
 
 namespace vorlind::detail {
 
@@ -25,7 +26,7 @@ namespace {
 // No two starts are neighbours, so 8 bytes hold at most 4 and a byte counter
 // gains at most 4 a block: 62 blocks fit (31 turns of two).
 template <typename Unit>
-struct Avx512GfniSteps : avx512::BlockSteps<Unit> {
+struct Avx512GfniSteps : avx512::BlockSteps<Unit>, LaneTally<Lanes512> {
     static constexpr std::size_t TurnsPerFlush = 31;
     using Block = __m512i;
     struct Counters {
@@ -54,7 +55,7 @@ struct Avx512GfniSteps : avx512::BlockSteps<Unit> {
 
     // Byte i of every 8 into the 64-bit sums of digit i + 1.
     [[gnu::always_inline]] VORLIND_AVX512_GFNI void
-    flush(const Counters& c, typename Avx512GfniSteps::Sums& sums) const noexcept
+    flush(const Counters& c, Sums& sums) const noexcept
     {
         for (unsigned i = 0; i < 8; ++i) {
             const __m512i byte = _mm512_set1_epi64(static_cast<long long>(0xffULL << (8 * i)));
@@ -68,16 +69,9 @@ struct Avx512GfniSteps : avx512::BlockSteps<Unit> {
 
 } // namespace
 
-void scanBytesAvx512Gfni(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
-                         bool& insideNumber) noexcept
+KernelScans avx512GfniScans() noexcept
 {
-    scanBlocks<Avx512GfniSteps>(begin, end, counts, insideNumber);
-}
-
-void scanUnitsAvx512Gfni(const char16_t* begin, const char16_t* end,
-                         DigitArray<std::int64_t>& counts, bool& insideNumber) noexcept
-{
-    scanBlocks<Avx512GfniSteps>(begin, end, counts, insideNumber);
+    return {scanBlocks<Avx512GfniSteps, char>, scanBlocks<Avx512GfniSteps, char16_t>};
 }
 
 } // namespace vorlind::detail

@@ -42,36 +42,41 @@ bool hasAvx512Gfni() noexcept
 }
 #endif
 
-constexpr std::array kernels{
-    ScanKernel{"swar", scanBytesSwar, scanUnitsSwar, always},
-#if defined(__x86_64__)
-    ScanKernel{"sse2", scanBytesSse2, scanUnitsSse2, hasSse2},
-    ScanKernel{"avx2", scanBytesAvx2, scanUnitsAvx2, hasAvx2},
-    ScanKernel{"avx512", scanBytesAvx512, scanUnitsAvx512, hasAvx512},
-    ScanKernel{"avx512gfni", scanBytesAvx512Gfni, scanUnitsAvx512Gfni, hasAvx512Gfni},
-#endif
-};
+ScanKernel kernel(std::string_view name, KernelScans scans, bool (*runsHere)() noexcept) noexcept
+{
+    return {name, scans.bytes, scans.units, runsHere};
+}
 
 } // namespace
 
 std::span<const ScanKernel> builtScanKernels() noexcept
 {
+    static const std::array kernels{
+        kernel("swar", swarScans(), always),
+#if defined(__x86_64__)
+        kernel("sse2", sse2Scans(), hasSse2),
+        kernel("avx2", avx2Scans(), hasAvx2),
+        kernel("avx512", avx512Scans(), hasAvx512),
+        kernel("avx512gfni", avx512GfniScans(), hasAvx512Gfni),
+#endif
+    };
     return kernels;
 }
 
 KernelChoice chooseScanKernel(const char* forcedName) noexcept
 {
+    const std::span<const ScanKernel> kernels = builtScanKernels();
     const ScanKernel* fastest = &kernels.front();
-    for (const ScanKernel& kernel : kernels) {
-        if (kernel.runsHere())
-            fastest = &kernel;
+    for (const ScanKernel& built : kernels) {
+        if (built.runsHere())
+            fastest = &built;
     }
     if (forcedName == nullptr || *forcedName == '\0')
         return {fastest, {}};
-    for (const ScanKernel& kernel : kernels) {
-        if (kernel.name == forcedName) {
-            if (kernel.runsHere())
-                return {&kernel, {}};
+    for (const ScanKernel& built : kernels) {
+        if (built.name == forcedName) {
+            if (built.runsHere())
+                return {&built, {}};
             return {fastest, "this CPU lacks its instructions"};
         }
     }

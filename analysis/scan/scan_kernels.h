@@ -57,25 +57,14 @@ struct KernelChoice {
 // The kernels themselves, each the block loop (block_loop.h) over the steps of
 // one instruction set, in a file of its own compiled for that instruction set
 // with a target attribute.
-void scanBytesSwar(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept;
-void scanUnitsSwar(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept;
-void scanBytesSse2(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept;
-void scanUnitsSse2(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept;
-void scanBytesAvx2(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept;
-void scanUnitsAvx2(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept;
-void scanBytesAvx512(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
-                     bool& insideNumber) noexcept;
-void scanUnitsAvx512(const char16_t* begin, const char16_t* end,
-                     DigitArray<std::int64_t>& counts, bool& insideNumber) noexcept;
-void scanBytesAvx512Gfni(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
-                         bool& insideNumber) noexcept;
-void scanUnitsAvx512Gfni(const char16_t* begin, const char16_t* end,
-                         DigitArray<std::int64_t>& counts, bool& insideNumber) noexcept;
+struct KernelScans {
+    ByteScan bytes;
+    UnitScan units;
+};
+[[nodiscard]] KernelScans swarScans() noexcept;
+[[nodiscard]] KernelScans sse2Scans() noexcept;
+[[nodiscard]] KernelScans avx2Scans() noexcept;
+[[nodiscard]] KernelScans avx512Scans() noexcept;
+[[nodiscard]] KernelScans avx512GfniScans() noexcept;
 
 } // namespace vorlind::detail

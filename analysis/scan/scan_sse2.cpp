@@ -19,21 +19,6 @@ namespace vorlind::detail {
 
 namespace {
 
-VORLIND_SSE2 inline __m128i load16(const char* p) noexcept
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
-
-// Sixteen code units narrowed to bytes with saturation: a unit above 255
-// becomes 255 (or 0 for 0x8000 and up, read as negative), both separators,
-// so no unit outside ASCII can pass for a digit or a transparent byte.
-VORLIND_SSE2 inline __m128i load16(const char16_t* p) noexcept
-{
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
-    return _mm_packus_epi16(low, high);
-}
-
 // '1'-'9' moved to the bottom of the signed range: digits are the bytes below
 // -128 + 9 after adding 128 - '1'.
 VORLIND_SSE2 inline std::uint64_t digitBits(__m128i v) noexcept
@@ -54,7 +39,7 @@ VORLIND_SSE2 inline std::uint64_t transparentBits(__m128i v) noexcept
 // Each start counted in a 64-bit counter of its own, by the low nibble of
 // its digit: nothing to flush.
 template <typename Unit>
-struct Sse2Steps {
+struct Sse2Steps : DigitSums {
     static constexpr std::size_t BlocksPerTurn = 1;
     static constexpr std::size_t TurnsPerFlush = std::numeric_limits<std::size_t>::max();
 
@@ -63,14 +48,23 @@ struct Sse2Steps {
         __m128i quarters[4];
     };
     using Counters = std::int64_t[16];
-    using Sums = DigitArray<std::int64_t>;
 
     [[gnu::always_inline]] VORLIND_SSE2 Block load(const Unit* p) const noexcept
     {
         Block block;
         block.p = p;
-        for (unsigned i = 0; i < 4; ++i)
-            block.quarters[i] = load16(p + 16 * i);
+        const auto* v = reinterpret_cast<const __m128i*>(p);
+        for (unsigned i = 0; i < 4; ++i) {
+            // Code units narrowed to bytes with saturation: a unit above 255
+            // becomes 255 (or 0 for 0x8000 and up, read as negative), both
+            // separators, so none outside ASCII can pass for a digit or a
+            // transparent byte.
+            if constexpr (sizeof(Unit) == 2)
+                block.quarters[i] = _mm_packus_epi16(_mm_loadu_si128(v + 2 * i),
+                                                     _mm_loadu_si128(v + 2 * i + 1));
+            else
+                block.quarters[i] = _mm_loadu_si128(v + i);
+        }
         return block;
     }
 
@@ -99,26 +93,13 @@ struct Sse2Steps {
         for (int d = FirstDigit; d <= LastDigit; ++d)
             sums[d] += byNibble[d];
     }
-
-    void addTo(const Sums& sums, DigitArray<std::int64_t>& counts) const noexcept
-    {
-        for (int d = FirstDigit; d <= LastDigit; ++d)
-            counts[d] += sums[d];
-    }
 };
 
 } // namespace
 
-void scanBytesSse2(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept
+KernelScans sse2Scans() noexcept
 {
-    scanBlocks<Sse2Steps>(begin, end, counts, insideNumber);
-}
-
-void scanUnitsSse2(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept
-{
-    scanBlocks<Sse2Steps>(begin, end, counts, insideNumber);
+    return {scanBlocks<Sse2Steps, char>, scanBlocks<Sse2Steps, char16_t>};
 }
 
 } // namespace vorlind::detail

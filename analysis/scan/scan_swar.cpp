@@ -165,7 +165,7 @@ template <typename Unit>
 // Counts packed 7 bits per digit (see packedCountOne), emptied every three
 // blocks: no two starts are neighbours, so a block holds at most 32 of them.
 template <typename Unit>
-struct SwarSteps {
+struct SwarSteps : DigitSums {
     static constexpr std::size_t BlocksPerTurn = 1;
     static constexpr std::size_t TurnsPerFlush = 3;
     static_assert(TurnsPerFlush * BlockBytes / 2 < (1U << PackedCountBits));
@@ -180,7 +180,6 @@ struct SwarSteps {
         BlockMasks masks;
     };
     using Counters = std::uint64_t;
-    using Sums = DigitArray<std::int64_t>;
 
     [[gnu::always_inline]] Block load(const Unit* p) const noexcept
     {
@@ -207,26 +206,13 @@ struct SwarSteps {
     }
 
     void flush(Counters packed, Sums& sums) const noexcept { addPackedCounts(packed, sums); }
-
-    void addTo(const Sums& sums, DigitArray<std::int64_t>& counts) const noexcept
-    {
-        for (int d = FirstDigit; d <= LastDigit; ++d)
-            counts[d] += sums[d];
-    }
 };
 
 } // namespace
 
-void scanBytesSwar(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept
+KernelScans swarScans() noexcept
 {
-    scanBlocks<SwarSteps>(begin, end, counts, insideNumber);
-}
-
-void scanUnitsSwar(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept
-{
-    scanBlocks<SwarSteps>(begin, end, counts, insideNumber);
+    return {scanBlocks<SwarSteps, char>, scanBlocks<SwarSteps, char16_t>};
 }
 
 } // namespace vorlind::detail
