@@ -76,22 +76,24 @@ template <typename Unit, typename Pick>
 void checkEveryKernel(std::string_view input, std::basic_string_view<Unit> text, const char* reading,
                       std::size_t cut, Pick pick)
 {
-    const ScanKernel& scalar = vorlind::detail::builtScanKernels().front();
-    const LeadingDigitTally byScalar = scanWhole<Unit>(pick(scalar), text);
+    const ScanKernel& swar = vorlind::detail::builtScanKernels().front();
+    const LeadingDigitTally bySwar = scanWhole<Unit>(pick(swar), text);
     if (text.size() <= OracleLimit) {
         const LeadingDigitTally byOracle = vorlind::reference::orderedPassesScan(text);
-        if (byScalar != byOracle)
-            mismatch(input, reading, scalar.name, "the oracle", byScalar, byOracle);
+        if (bySwar != byOracle)
+            mismatch(input, reading, swar.name, "the oracle", bySwar, byOracle);
     }
     for (const ScanKernel& kernel : vorlind::detail::builtScanKernels()) {
         if (!kernel.runsHere())
             continue;
-        const LeadingDigitTally whole = scanWhole<Unit>(pick(kernel), text);
-        if (whole != byScalar)
-            mismatch(input, reading, kernel.name, "the scalar kernel", whole, byScalar);
+        if (&kernel != &swar) {
+            const LeadingDigitTally whole = scanWhole<Unit>(pick(kernel), text);
+            if (whole != bySwar)
+                mismatch(input, reading, kernel.name, "the SWAR kernel", whole, bySwar);
+        }
         const LeadingDigitTally inTwo = scanInTwo<Unit>(pick(kernel), text, cut);
-        if (inTwo != byScalar)
-            mismatch(input, reading, kernel.name, "the scalar kernel, in two pieces", inTwo, byScalar);
+        if (inTwo != bySwar)
+            mismatch(input, reading, kernel.name, "the SWAR kernel, in two pieces", inTwo, bySwar);
     }
 }
 

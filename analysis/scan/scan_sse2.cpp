@@ -37,7 +37,7 @@ VORLIND_SSE2 inline std::uint64_t transparentBits(__m128i v) noexcept
 }
 
 // Each start counted in a 64-bit counter of its own, by the low nibble of
-// its digit: nothing to flush.
+// its digit: they never fill, and are emptied once, at the end.
 template <typename Unit>
 struct Sse2Steps : DigitSums {
     static constexpr std::size_t BlocksPerTurn = 1;

@@ -152,7 +152,7 @@ template <typename Unit>
     return sum;
 }
 
-// How many bits are set, without a popcount instruction (the scalar kernel
+// How many bits are set, without a popcount instruction (the SWAR kernel
 // targets the first x86-64).
 [[gnu::always_inline]] inline std::uint64_t bitCount(std::uint64_t x) noexcept
 {
