@@ -246,6 +246,27 @@ void paste(benchmark::State& state, bool plain)
     }
 }
 
+// Idle time after a jump to the top of a text just pasted brings the gap
+// there a piece at a time: one piece, and the first key once it has arrived.
+void idleGapStep(benchmark::State& state, bool key)
+{
+    constexpr qsizetype Piece = qsizetype{4} << 20;
+    for (auto _ : state) {
+        TextModel model;
+        model.insert(shortLines(TextChars));
+        model.setCursor(0);
+        if (key)
+            while (!model.prepareCursorEdit(Piece)) {
+            }
+        const auto start = std::chrono::steady_clock::now();
+        if (key)
+            modelKey(model);
+        else
+            model.prepareCursorEdit(Piece);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
 // ---- Memory ----------------------------------------------------------------
 
 // After a paste and a key at the top, middle and end: what the process
@@ -320,6 +341,16 @@ void registerAll()
             })->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
         }
     }
+    benchmark::RegisterBenchmark("first_key_after_paste/top/model_gap_brought_in_idle_time",
+                                 [](benchmark::State& s) { idleGapStep(s, true); })
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("idle_gap_step_of_4_mi_characters/model",
+                                 [](benchmark::State& s) { idleGapStep(s, false); })
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

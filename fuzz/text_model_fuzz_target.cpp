@@ -4,7 +4,7 @@
 // edges fall under short texts too. On a difference it says which edit and
 // what differed, and aborts.
 
-#include "text_model_differential.h"
+#include "tests/text_model_differential.h"
 
 #include <cstdint>
 #include <cstdio>

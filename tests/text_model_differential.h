@@ -5,7 +5,7 @@
 // each one. The unit tests feed it seeded random bytes; the fuzzer feeds it
 // what libFuzzer finds.
 
-#include "reference/reference_text.h"
+#include "tests/reference/reference_text.h"
 #include "window/textbox/text_model.h"
 
 #include <QString>
@@ -254,8 +254,9 @@ inline std::string runEdits(const std::uint8_t* data, std::size_t size, qsizetyp
             }
             break;
         }
-        default: // copy
+        default: // copy, and idle time bringing the gap toward the cursor
             clipboard = plain.selectedText();
+            model.prepareCursorEdit(1 + bytes.next() % 8);
             break;
         }
         if (const std::string differs = differential::compare(model, plain, step % 16 == 0); !differs.empty())

@@ -1,6 +1,6 @@
 #include "window/textbox/text_model.h"
 
-#include "text_model_differential.h"
+#include "tests/text_model_differential.h"
 
 #include <QString>
 
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vorlind::forms {
@@ -378,6 +379,33 @@ TEST(TextModel, HistoryHoldsOnlyWhatLeftTheTextWithinItsBound)
     while (model.canRedo())
         model.redo();
     EXPECT_EQ(model.at(size - 1), u'5');
+}
+
+// A view that keeps measures of lines learns what each change did.
+TEST(TextModel, TellsWhatTheLastChangeDid)
+{
+    TextModel model;
+    model.setText(QStringLiteral("12\n345"));
+    const quint64 start = model.revision();
+    model.setCursor(4);
+    model.setCursor(6, true);
+    model.insert(QStringLiteral("xyz"), TextModel::EditKind::Typing);
+    const auto seen = [&] {
+        const TextModel::Change& c = model.lastChange();
+        return std::tuple(c.position, c.removedLength, c.insertedLength, c.removed);
+    };
+    EXPECT_EQ(seen(), std::tuple(qsizetype{4}, qsizetype{2}, qsizetype{3}, QStringLiteral("45")));
+    model.undo();
+    EXPECT_EQ(seen(), std::tuple(qsizetype{4}, qsizetype{3}, qsizetype{2}, QStringLiteral("xyz")));
+    model.setCursor(0); // a move changes nothing
+    EXPECT_EQ(model.revision(), start + 2);
+    model.redo();
+    EXPECT_EQ(seen(), std::tuple(qsizetype{4}, qsizetype{2}, qsizetype{3}, QStringLiteral("45")));
+    model.setText(QString(100, u'7'));
+    EXPECT_EQ(seen(), std::tuple(qsizetype{0}, qsizetype{7}, qsizetype{100}, QStringLiteral("12\n3xyz")));
+    model.deleteAll();
+    EXPECT_EQ(seen(), std::tuple(qsizetype{0}, qsizetype{100}, qsizetype{0}, QString())); // too long to keep
+    EXPECT_EQ(model.revision(), start + 5);
 }
 
 } // namespace

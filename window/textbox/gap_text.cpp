@@ -82,6 +82,12 @@ void GapText::replace(qsizetype from, qsizetype to, QStringView text)
     gapLength_ -= text.size();
 }
 
+bool GapText::moveGapToward(qsizetype position, qsizetype most) const
+{
+    moveGap(position < gapStart_ ? std::max(position, gapStart_ - most) : std::min(position, gapStart_ + most));
+    return gapStart_ == position;
+}
+
 void GapText::moveGap(qsizetype to) const
 {
     if (to == gapStart_ || gapLength_ == 0) {

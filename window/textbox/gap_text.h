@@ -33,6 +33,10 @@ public:
     // Gives the whole text away without a copy and is left empty.
     [[nodiscard]] QString takeAll();
     void replace(qsizetype from, qsizetype to, QStringView text);
+    // Moves the gap at most `most` characters toward `position`; true once
+    // it is there. Idle time can bring the gap to where the cursor went, a
+    // piece at a time, before the first key there.
+    bool moveGapToward(qsizetype position, qsizetype most) const;
 
 private:
     void moveGap(qsizetype to) const;

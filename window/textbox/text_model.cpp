@@ -99,8 +99,12 @@ std::pair<qsizetype, qsizetype> TextModel::wordAt(qsizetype position) const
 void TextModel::setText(QString text)
 {
     // `text` is a copy of its own, so setting the text to itself keeps it.
+    Change change{0, size(), 0, size() <= ShortChange ? text_.copy(0, size()) : QString()};
     text_.assign(withNewlines(std::move(text)));
     lines_.reset(text_.whole());
+    change.insertedLength = size();
+    lastChange_ = std::move(change);
+    ++revision_;
     cursor_ = anchor_ = 0;
     history_.clear();
     done_ = 0;
@@ -225,6 +229,8 @@ void TextModel::record(Step step, bool typedLineFeed)
 
 QString TextModel::replace(qsizetype from, qsizetype to, QString text)
 {
+    lastChange_ = Change{from, to - from, text.size(), to - from <= ShortChange ? text_.copy(from, to) : QString()};
+    ++revision_;
     if (from == 0 && to == size()) {
         // The whole text: buffers change hands, nothing is copied.
         QString removed = text_.takeAll();

@@ -36,6 +36,13 @@ public:
     // [from, to) in place, valid until the next edit or view.
     [[nodiscard]] QStringView view(qsizetype from, qsizetype to) const { return text_.view(from, to); }
 
+    // Brings the gap where the next edit goes at most `most` characters
+    // nearer the cursor; true once it is there. The first key at a place far
+    // from the last edit moves the text between them (0.4 GB for a key at
+    // the top of 200 MB just pasted): a view calls this from idle time after
+    // the cursor moves far, a few megabytes a time, so that key costs little.
+    bool prepareCursorEdit(qsizetype most) const { return text_.moveGapToward(cursor_, most); }
+
     // Lines: at least one, even for no text. A line's end is where its "\n"
     // is (or the end of the text), so its length leaves the "\n" out.
     [[nodiscard]] qsizetype lineCount() const noexcept { return lines_.lineCount(); }
@@ -105,6 +112,22 @@ public:
 
     [[nodiscard]] static QString withNewlines(QString text);
 
+    // What the last change to the text did (an edit, an undo, a redo or a
+    // new text), so that a view keeping measures of long lines can patch
+    // the one line touched rather than measure it again. `removed` holds
+    // the characters taken out when there were at most ShortChange of them.
+    // revision() counts the changes: a view that finds it more than one
+    // ahead of what it saw starts again.
+    static constexpr qsizetype ShortChange = 64;
+    struct Change {
+        qsizetype position = 0;
+        qsizetype removedLength = 0;
+        qsizetype insertedLength = 0;
+        QString removed;
+    };
+    [[nodiscard]] const Change& lastChange() const noexcept { return lastChange_; }
+    [[nodiscard]] quint64 revision() const noexcept { return revision_; }
+
 private:
     struct Step {
         qsizetype position;
@@ -137,6 +160,9 @@ private:
     bool typingOpen_ = false;   // the last done step can take more typing
     qsizetype historyBytes_ = 0;
     qsizetype largestText_ = 0; // since the history began, in characters
+
+    Change lastChange_;
+    quint64 revision_ = 0;
 };
 
 } // namespace vorlind::forms
