@@ -84,6 +84,10 @@ void GapText::replace(qsizetype from, qsizetype to, QStringView text)
 
 bool GapText::moveGapToward(qsizetype position, qsizetype most) const
 {
+    if (gapLength_ == 0) { // closed for whole(): open it at the end, where that moves nothing
+        moveGap(size());
+        widenGap(0);
+    }
     moveGap(position < gapStart_ ? std::max(position, gapStart_ - most) : std::min(position, gapStart_ + most));
     return gapStart_ == position;
 }
@@ -102,7 +106,7 @@ void GapText::moveGap(qsizetype to) const
     gapStart_ = to;
 }
 
-void GapText::widenGap(qsizetype atLeast)
+void GapText::widenGap(qsizetype atLeast) const
 {
     const qsizetype oldEnd = buffer_.size();
     const qsizetype wider = atLeast + GapStep;

@@ -40,7 +40,7 @@ public:
 
 private:
     void moveGap(qsizetype to) const;
-    void widenGap(qsizetype atLeast);
+    void widenGap(qsizetype atLeast) const;
 
     // Characters before the gap at [0, gapStart_), after it at
     // [gapStart_ + gapLength_, buffer_.size()). Mutable: reading in place
