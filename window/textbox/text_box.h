@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QKeySequence>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     void setSelection(qsizetype anchor, qsizetype cursor);
     // The first line in view.
     [[nodiscard]] qsizetype firstVisibleLine() const;
+    // Replaces [from, to) with text as one edit that undoes, the cursor after it.
+    void replace(qsizetype from, qsizetype to, const QString& text);
 
     // The editing commands, as on the context menu.
     void undo();
@@ -85,6 +88,22 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    friend class TextBoxAccessible;
+
+    // Edits, each through edit(): [from, to) is the range it replaces.
+    void edit(qsizetype from, qsizetype to, const std::function<void()>& change);
+    void editSomewhere(const std::function<void()>& change); // undo, redo: the range found after
+    void insertText(const QString& text, TextModel::EditKind kind = TextModel::EditKind::Other);
+    void deleteBackward();
+    void deleteForward();
+    void deleteTo(qsizetype position);
+
+    // What assistive tools are told: the text removed and inserted at a
+    // position, and the cursor and selection when they move.
+    [[nodiscard]] static bool announcesText(qsizetype length);
+    void announceTextChange(qsizetype position, const QString& removed, qsizetype insertedLength);
+    void announceCursor();
+
     // A short line's layout, made when first needed and kept until the text
     // or the font changes. Long lines are never laid out whole: see xAt().
     QTextLayout& layout(qsizetype line) const;
@@ -108,7 +127,7 @@ private:
     // cursor into view, repaint.
     void textChanged();
     void updateScrollBars();
-    void ensureCursorVisible();
+    void ensureVisible(qsizetype position); // scrolls to it
     void cursorMoved(); // repaint, cursor shown at once, kept in view
     void moveCursor(qsizetype position, bool select);
     // Where a cursor move (a MoveTo... key) takes the cursor from where it is.
@@ -129,6 +148,9 @@ private:
     bool selectingByMouse_ = false;
     QBasicTimer dragScroll_; // while a drag is held beyond an edge
     QPoint dragPoint_;       // where the drag is, in the viewport
+    qsizetype announcedCursor_ = 0;
+    qsizetype announcedSelectionStart_ = 0;
+    qsizetype announcedSelectionEnd_ = 0;
 };
 
 } // namespace vorlind::textbox

@@ -16,8 +16,7 @@ void TextBox::cut()
     if (!model_.hasSelection())
         return;
     copy();
-    model_.deleteForward();
-    textChanged();
+    deleteForward();
 }
 
 void TextBox::copy() const
@@ -31,8 +30,7 @@ void TextBox::paste()
     const QString pasted = QApplication::clipboard()->text();
     if (pasted.isEmpty())
         return;
-    model_.insert(pasted);
-    textChanged();
+    insertText(pasted);
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent* event)
@@ -52,8 +50,7 @@ void TextBox::dropEvent(QDropEvent* event)
     if (!event->mimeData()->hasText())
         return;
     model_.setCursor(positionAt(event->position().toPoint()));
-    model_.insert(event->mimeData()->text());
-    textChanged();
+    insertText(event->mimeData()->text());
     event->acceptProposedAction();
     setFocus();
 }

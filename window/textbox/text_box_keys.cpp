@@ -176,27 +176,21 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     } else if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
     } else if (event->matches(QKeySequence::Delete)) {
-        model_.deleteForward();
-        textChanged();
+        deleteForward();
     } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        model_.deleteTo(model_.previousWordStart(cursor));
-        textChanged();
+        deleteTo(model_.previousWordStart(cursor));
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        model_.deleteTo(model_.nextWordStart(cursor));
-        textChanged();
+        deleteTo(model_.nextWordStart(cursor));
     } else if (hasCommandModifier(event)) {
         event->ignore(); // Alt+G and the like are the window's
     } else if (event->key() == Qt::Key_Backspace) {
-        model_.deleteBackward();
-        textChanged();
+        deleteBackward();
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        model_.insert(QStringLiteral("\n"), TextModel::EditKind::Typing);
-        textChanged();
+        insertText(QStringLiteral("\n"), TextModel::EditKind::Typing);
     } else if (event->key() == Qt::Key_Escape) {
         event->accept(); // nothing to cancel, and no button to press
     } else if (isTypable(event->text())) {
-        model_.insert(event->text(), TextModel::EditKind::Typing);
-        textChanged();
+        insertText(event->text(), TextModel::EditKind::Typing);
     } else {
         event->ignore();
     }
@@ -211,8 +205,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
         model_.setCursor(from + event->replacementLength(), true);
     }
     if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-        model_.insert(event->commitString(), TextModel::EditKind::Typing);
-        textChanged();
+        insertText(event->commitString(), TextModel::EditKind::Typing);
     }
     event->accept();
 }

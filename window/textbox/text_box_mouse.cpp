@@ -31,8 +31,7 @@ void TextBox::mousePressEvent(QMouseEvent* event)
         const QString selection = QApplication::clipboard()->text(QClipboard::Selection);
         if (!selection.isEmpty()) {
             model_.setCursor(position);
-            model_.insert(selection);
-            textChanged();
+            insertText(selection);
         }
     }
 }
