@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCharFormat>
 #include <QTest>
 #include <QTimer>
 
@@ -291,6 +292,48 @@ TEST_F(TextBoxTest, InputMethodCommitsAreTyped)
     QApplication::sendEvent(&box, &event);
     EXPECT_EQ(box.text(), QStringLiteral("ab\u00E9\u00E8"));
     EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(), 4);
+}
+
+// What an input method composes shows at the cursor, underlined, with its
+// cursor inside, and is not yet text; the commit replaces it with text.
+TEST_F(TextBoxTest, InputMethodCompositionShowsUntilItsCommit)
+{
+    box.setPlainText(QStringLiteral("12\n34"));
+    box.setSelection(1, 1);
+    const QImage before = box.viewport()->grab().toImage();
+    const int caretX = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    const QString composing = QStringLiteral("\u304B\u3093");
+    QInputMethodEvent preedit(composing, {{QInputMethodEvent::TextFormat, 0, 2, underlined},
+                                          {QInputMethodEvent::Cursor, 1, 1, {}}});
+    QApplication::sendEvent(&box, &preedit);
+    EXPECT_EQ(box.text(), QStringLiteral("12\n34"));
+    const QImage shown = box.viewport()->grab().toImage();
+    EXPECT_NE(shown, before);
+    const int composingCaretX = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    EXPECT_GT(composingCaretX, caretX); // inside the composition, after its first character
+    EXPECT_LT(composingCaretX, caretX + box.fontMetrics().horizontalAdvance(composing));
+    EXPECT_EQ(box.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("12"));
+    EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(), 1);
+
+    // Without the underline the same composition draws differently.
+    QInputMethodEvent plain(composing, {{QInputMethodEvent::TextFormat, 0, 2, QTextCharFormat()},
+                                        {QInputMethodEvent::Cursor, 1, 1, {}}});
+    QApplication::sendEvent(&box, &plain);
+    EXPECT_NE(box.viewport()->grab().toImage(), shown);
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u6F22"));
+    QApplication::sendEvent(&box, &commit);
+    EXPECT_EQ(box.text(), QStringLiteral("1\u6F222\n34"));
+    EXPECT_EQ(box.cursorPosition(), 2);
+    // Nothing of the composition is left: the box looks as if it had been typed.
+    const QImage committed = box.viewport()->grab().toImage();
+    box.setPlainText(box.text()); // its own text, kept
+    box.setSelection(2, 2);
+    EXPECT_EQ(committed, box.viewport()->grab().toImage());
 }
 
 // The context menu offers what can be done now, and its commands work.

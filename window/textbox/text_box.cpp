@@ -36,7 +36,7 @@ TextBox::~TextBox() = default;
 void TextBox::setPlainText(const QString& text)
 {
     const QString before = model_.text(); // shared, not copied: the model lets go of it
-    model_.setText(text);
+    model_.setText(QString(text)); // a copy that shares: the text may be the box's own
     announceTextChange(0, before, model_.size());
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);

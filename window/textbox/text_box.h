@@ -6,13 +6,13 @@
 #include <QBasicTimer>
 #include <QHash>
 #include <QKeySequence>
+#include <QTextLayout>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QPainter;
-class QTextLayout;
 
 namespace vorlind::textbox {
 
@@ -121,7 +121,13 @@ private:
     [[nodiscard]] int visibleLines() const; // whole lines that fit in view
     [[nodiscard]] qreal xOf(qsizetype position) const; // from the text's left edge
     [[nodiscard]] qsizetype positionAt(QPoint viewportPoint) const;
-    [[nodiscard]] QRect cursorRect() const; // in the viewport
+    [[nodiscard]] QRect caretRect(qsizetype position) const; // a caret there, in the viewport
+    [[nodiscard]] QRect cursorRect() const; // the caret, in the viewport
+
+    // What an input method is composing, shown at the cursor until it commits.
+    void commitPreedit();
+    [[nodiscard]] qsizetype surroundingStart() const; // where the text shown to it starts
+    [[nodiscard]] qreal preeditCursorX() const;       // its cursor, from the box's cursor
 
     // After the text changes: forget layouts, size the scroll bars, bring the
     // cursor into view, repaint.
@@ -148,6 +154,9 @@ private:
     bool selectingByMouse_ = false;
     QBasicTimer dragScroll_; // while a drag is held beyond an edge
     QPoint dragPoint_;       // where the drag is, in the viewport
+    QString preedit_;
+    int preeditCursor_ = 0; // within preedit_; -1 when the input method hides it
+    QList<QTextLayout::FormatRange> preeditFormats_;
     qsizetype announcedCursor_ = 0;
     qsizetype announcedSelectionStart_ = 0;
     qsizetype announcedSelectionEnd_ = 0;

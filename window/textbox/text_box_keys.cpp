@@ -3,7 +3,6 @@
 #include "window/textbox/text_box_lines.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -193,45 +192,6 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         insertText(event->text(), TextModel::EditKind::Typing);
     } else {
         event->ignore();
-    }
-}
-
-void TextBox::inputMethodEvent(QInputMethodEvent* event)
-{
-    // Only what an input method commits: its text in progress is not shown.
-    if (event->replacementLength() > 0) {
-        const qsizetype from = model_.cursor() + event->replacementStart();
-        model_.setCursor(from);
-        model_.setCursor(from + event->replacementLength(), true);
-    }
-    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-        insertText(event->commitString(), TextModel::EditKind::Typing);
-    }
-    event->accept();
-}
-
-QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
-{
-    const qsizetype lineStart = model_.lineStart(model_.lineOf(model_.cursor()));
-    switch (query) {
-    case Qt::ImEnabled:
-        return true;
-    case Qt::ImHints:
-        return static_cast<int>(Qt::ImhMultiLine);
-    case Qt::ImCursorRectangle:
-        return cursorRect().translated(viewport()->pos());
-    case Qt::ImFont:
-        return font();
-    case Qt::ImCursorPosition:
-        return clampToInt(model_.cursor() - lineStart);
-    case Qt::ImAnchorPosition:
-        return clampToInt(model_.anchor() - lineStart);
-    case Qt::ImSurroundingText:
-        return model_.lineText(model_.lineOf(model_.cursor())).toString();
-    case Qt::ImCurrentSelection:
-        return model_.selectedText();
-    default:
-        return QAbstractScrollArea::inputMethodQuery(query);
     }
 }
 

@@ -23,6 +23,7 @@ constexpr int DragScrollInterval = 50;
 
 void TextBox::mousePressEvent(QMouseEvent* event)
 {
+    commitPreedit(); // a click ends a composition where it is
     const qsizetype position = positionAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         selectingByMouse_ = true;
