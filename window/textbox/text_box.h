@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QKeySequence>
 #include <QTextLayout>
@@ -12,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class QDrag;
+class QMimeData;
 class QPainter;
 
 namespace vorlind::textbox {
@@ -85,7 +88,10 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The platform's drag loop, from a drag of the selection until its drop.
+    virtual Qt::DropAction runDrag(QDrag& drag);
 
 private:
     friend class TextBoxAccessible;
@@ -97,6 +103,10 @@ private:
     void deleteBackward();
     void deleteForward();
     void deleteTo(qsizetype position);
+
+    // Dragging the selection out of the box or within it.
+    void dragSelection();
+    void moveSelectionTo(qsizetype position); // one edit that undoes
 
     // What assistive tools are told: the text removed and inserted at a
     // position, and the cursor and selection when they move.
@@ -154,6 +164,13 @@ private:
     bool selectingByMouse_ = false;
     QBasicTimer dragScroll_; // while a drag is held beyond an edge
     QPoint dragPoint_;       // where the drag is, in the viewport
+    bool pressedOnSelection_ = false; // until the mouse moves (a drag) or is released (a click)
+    QPoint pressPoint_;
+    const QMimeData* outgoing_ = nullptr; // what the selection's drag carries, while it runs
+    bool droppedHere_ = false;            // it ended in this box
+    qsizetype dropCaret_ = -1; // where a drag over the box would drop
+    QElapsedTimer doubleClicked_; // a click soon after takes the line
+    QPoint doubleClickPoint_;
     QString preedit_;
     int preeditCursor_ = 0; // within preedit_; -1 when the input method hides it
     QList<QTextLayout::FormatRange> preeditFormats_;

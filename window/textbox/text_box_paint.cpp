@@ -111,6 +111,11 @@ void TextBox::drawLine(QPainter& painter, qsizetype line, QPointF origin, const 
 
     if (hasFocus() && cursorShown_ && cursorHere && cursor >= from && cursor <= to && preeditCursor_ >= 0)
         laidOut->drawCursor(&painter, origin, inLayout(cursor) + (composing ? preeditCursor_ : 0), 1);
+
+    // Where a drag over the box would drop.
+    const qsizetype drop = dropCaret_ - start;
+    if (dropCaret_ >= 0 && drop >= from && drop <= to && model_.lineOf(dropCaret_) == line)
+        laidOut->drawCursor(&painter, origin, inLayout(drop), 2);
 }
 
 } // namespace vorlind::textbox
