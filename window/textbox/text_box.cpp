@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlind::textbox {
@@ -34,10 +35,21 @@ TextBox::~TextBox() = default;
 
 void TextBox::setPlainText(const QString& text)
 {
-    model_.setText(text);
+    const QString before = model_.text(); // shared, not copied: the model lets go of it
+    model_.setText(QString(text)); // a copy that shares: the text may be the box's own
+    announceTextChange(0, before, model_.size());
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     textChanged();
+}
+
+void TextBox::replace(qsizetype from, qsizetype to, const QString& text)
+{
+    from = std::clamp<qsizetype>(from, 0, model_.size());
+    to = std::clamp<qsizetype>(to, from, model_.size());
+    model_.setCursor(from);
+    model_.setCursor(to, true);
+    insertText(text);
 }
 
 void TextBox::setSelection(qsizetype anchor, qsizetype cursor)
@@ -57,22 +69,82 @@ qsizetype TextBox::firstVisibleLine() const
 
 void TextBox::undo()
 {
-    model_.undo();
-    textChanged();
+    editSomewhere([this] { model_.undo(); });
 }
 
 void TextBox::redo()
 {
-    model_.redo();
-    textChanged();
+    editSomewhere([this] { model_.redo(); });
 }
 
 void TextBox::deleteSelection()
 {
-    if (!model_.hasSelection())
-        return;
-    model_.deleteForward();
+    if (model_.hasSelection())
+        deleteForward();
+}
+
+// Edits. Each says what range it replaces before it happens, which is all
+// an assistive tool needs to hear what changed: the text removed is taken
+// from before, the text inserted is found after.
+
+void TextBox::edit(qsizetype from, qsizetype to, const std::function<void()>& change)
+{
+    const qsizetype sizeBefore = model_.size();
+    const bool heard = announcesText(to - from);
+    const QString removed = heard ? model_.text().sliced(from, to - from) : QString();
+    change();
+    if (heard)
+        announceTextChange(from, removed, model_.size() - sizeBefore + (to - from));
     textChanged();
+}
+
+void TextBox::editSomewhere(const std::function<void()>& change)
+{
+    // Undo and redo know their range only inside the model: compare the
+    // text before and after. Holding the text before makes the model copy
+    // it, so a long text is compared only while an assistive tool listens.
+    if (!announcesText(model_.size())) {
+        change();
+        textChanged();
+        return;
+    }
+    const QString before = model_.text();
+    change();
+    const QString& after = model_.text();
+    const qsizetype common = std::min(before.size(), after.size());
+    const qsizetype head = std::mismatch(before.begin(), before.begin() + common, after.begin()).first - before.begin();
+    const qsizetype tail =
+        std::mismatch(before.rbegin(), before.rbegin() + (common - head), after.rbegin()).first - before.rbegin();
+    announceTextChange(head, before.sliced(head, before.size() - head - tail), after.size() - head - tail);
+    textChanged();
+}
+
+void TextBox::insertText(const QString& text, TextModel::EditKind kind)
+{
+    edit(model_.selectionStart(), model_.selectionEnd(), [&] { model_.insert(text, kind); });
+}
+
+void TextBox::deleteBackward()
+{
+    if (model_.hasSelection())
+        edit(model_.selectionStart(), model_.selectionEnd(), [this] { model_.deleteBackward(); });
+    else
+        edit(previousPosition(model_.text(), model_.cursor()), model_.cursor(), [this] { model_.deleteBackward(); });
+}
+
+void TextBox::deleteForward()
+{
+    if (model_.hasSelection())
+        edit(model_.selectionStart(), model_.selectionEnd(), [this] { model_.deleteForward(); });
+    else
+        edit(model_.cursor(), nextPosition(model_.text(), model_.cursor()), [this] { model_.deleteForward(); });
+}
+
+void TextBox::deleteTo(qsizetype position)
+{
+    const qsizetype from = model_.hasSelection() ? model_.selectionStart() : std::min(position, model_.cursor());
+    const qsizetype to = model_.hasSelection() ? model_.selectionEnd() : std::max(position, model_.cursor());
+    edit(from, to, [&] { model_.deleteTo(position); });
 }
 
 void TextBox::selectAll()
@@ -114,9 +186,9 @@ void TextBox::updateScrollBars()
     horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
 }
 
-void TextBox::ensureCursorVisible()
+void TextBox::ensureVisible(qsizetype position)
 {
-    const qsizetype line = model_.lineOf(model_.cursor());
+    const qsizetype line = model_.lineOf(position);
     const qsizetype visible = visibleLines();
     QScrollBar* vertical = verticalScrollBar();
     if (line < vertical->value())
@@ -124,7 +196,7 @@ void TextBox::ensureCursorVisible()
     else if (line >= vertical->value() + visible)
         vertical->setValue(clampToInt(line - visible + 1));
 
-    const qreal x = xOf(model_.cursor());
+    const qreal x = xOf(position);
     if (x > textWidth_) {
         textWidth_ = x;
         updateScrollBars();
@@ -139,9 +211,10 @@ void TextBox::ensureCursorVisible()
 
 void TextBox::cursorMoved()
 {
-    ensureCursorVisible();
+    ensureVisible(model_.cursor());
     restartBlinking();
     viewport()->update();
+    announceCursor();
 }
 
 void TextBox::moveCursor(qsizetype position, bool select)
