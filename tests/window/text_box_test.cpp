@@ -1,4 +1,5 @@
 #include "window/form1.h"
+#include "qt_printers.h"
 #include "window/textbox/text_box.h"
 
 #include <QAbstractButton>
@@ -6,12 +7,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCharFormat>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +23,47 @@
 
 namespace vorlind::textbox {
 namespace {
+
+// A text box whose drags of its selection drop where the test says, as the
+// platform's drag loop would (headless, the platform drops nothing).
+class DroppingTextBox : public TextBox {
+public:
+    using TextBox::TextBox;
+    QWidget* target = nullptr; // the viewport unless set
+    QPoint dropPoint;
+    Qt::KeyboardModifiers modifiers;
+
+protected:
+    Qt::DropAction runDrag(QDrag& drag) override
+    {
+        QWidget* over = target != nullptr ? target : viewport();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction; // as the box offers them
+        QDragEnterEvent enter(dropPoint, offered, drag.mimeData(), Qt::LeftButton, modifiers);
+        QApplication::sendEvent(over, &enter);
+        if (!enter.isAccepted())
+            return Qt::IgnoreAction;
+        QDropEvent drop(dropPoint, offered, drag.mimeData(), Qt::LeftButton, modifiers);
+        QApplication::sendEvent(over, &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    }
+};
+
+// Another program's window, as far as a drop goes: it takes plain text and
+// moves it.
+class DropTarget : public QWidget {
+public:
+    DropTarget() { setAcceptDrops(true); }
+    QString received;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        received = QString::fromUtf8(event->mimeData()->data(QStringLiteral("text/plain")));
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+};
 
 // A text box shown on its own, with the focus, in the default font.
 class TextBoxTest : public ::testing::Test {
@@ -50,7 +95,7 @@ protected:
         return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos()).center().y();
     }
 
-    TextBox box{nullptr};
+    DroppingTextBox box{nullptr};
 };
 
 TEST_F(TextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
@@ -147,6 +192,84 @@ TEST_F(TextBoxTest, MousePlacesTheCursorDragsASelectionAndDoubleClickTakesAWord)
     const int inBeta = box.fontMetrics().horizontalAdvance(QStringLiteral("alpha be"));
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, pointOn(0, inBeta));
     EXPECT_EQ(box.selectedText(), QStringLiteral("beta"));
+}
+
+// Pressing on the selection changes nothing until the mouse moves: then
+// the selection is dragged, and dropped further on it moves there in one
+// edit that undoes; with Ctrl held it is copied; a press and release
+// without a move is a click.
+TEST_F(TextBoxTest, DragsTheSelectionToMoveOrCopyIt)
+{
+    QWidget* viewport = box.viewport();
+    const auto x = [&](const char* before) { return box.fontMetrics().horizontalAdvance(QString::fromLatin1(before)); };
+    const auto drag = [&](int toX, Qt::KeyboardModifiers modifiers) {
+        box.setSelection(0, 2);
+        box.dropPoint = pointOn(0, toX);
+        box.modifiers = modifiers;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, pointOn(0, x("1")));
+        EXPECT_EQ(box.selectedText(), QStringLiteral("12")); // a press alone changes nothing
+        QTest::mouseMove(viewport, pointOn(0, x("1") + 3 * QApplication::startDragDistance()));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, box.dropPoint);
+    };
+    box.setPlainText(QStringLiteral("12 345 678"));
+
+    drag(x("12 345 67") + 1, Qt::NoModifier);
+    EXPECT_EQ(box.text(), QStringLiteral(" 345 67128"));
+    EXPECT_EQ(box.selectedText(), QStringLiteral("12"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
+
+    drag(x("12 345 ") + 1, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 12678"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
+
+    drag(x("1"), Qt::NoModifier); // onto itself: nothing moves
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
+
+    DropTarget other;
+    box.target = &other;
+    drag(5, Qt::NoModifier);
+    EXPECT_EQ(other.received, QStringLiteral("12"));
+    EXPECT_EQ(box.text(), QStringLiteral(" 345 678"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
+    box.target = nullptr;
+
+    // Pressed and released without moving: a click, the cursor goes there.
+    box.setSelection(0, 2);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOn(0, x("1")));
+    EXPECT_EQ(box.selectedText(), QString());
+    EXPECT_EQ(box.cursorPosition(), 1);
+}
+
+// Text dropped from another program goes where it is dropped, selected.
+TEST_F(TextBoxTest, TakesTextDroppedFromOutside)
+{
+    box.setPlainText(QStringLiteral("12 345"));
+    QMimeData carried;
+    carried.setText(QStringLiteral("9\r\n8"));
+    const QPoint at = pointOn(0, box.fontMetrics().horizontalAdvance(QStringLiteral("12")));
+    QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &drop);
+    EXPECT_EQ(box.text(), QStringLiteral("129\n8 345"));
+    EXPECT_EQ(box.selectedText(), QStringLiteral("9\n8"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345"));
+}
+
+TEST_F(TextBoxTest, TripleClickTakesTheLine)
+{
+    box.setPlainText(QStringLiteral("12 345\n67 89\n0"));
+    const QPoint onSecond = pointOn(1, box.fontMetrics().horizontalAdvance(QStringLiteral("67 8")));
+    QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, onSecond);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("89"));
+    QTest::mousePress(box.viewport(), Qt::LeftButton, {}, onSecond);
+    QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, onSecond);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("67 89\n"));
 }
 
 // Far down and far across: the scroll bars reach, and the cursor stays in
@@ -291,6 +414,48 @@ TEST_F(TextBoxTest, InputMethodCommitsAreTyped)
     QApplication::sendEvent(&box, &event);
     EXPECT_EQ(box.text(), QStringLiteral("ab\u00E9\u00E8"));
     EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(), 4);
+}
+
+// What an input method composes shows at the cursor, underlined, with its
+// cursor inside, and is not yet text; the commit replaces it with text.
+TEST_F(TextBoxTest, InputMethodCompositionShowsUntilItsCommit)
+{
+    box.setPlainText(QStringLiteral("12\n34"));
+    box.setSelection(1, 1);
+    const QImage before = box.viewport()->grab().toImage();
+    const int caretX = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    const QString composing = QStringLiteral("\u304B\u3093");
+    QInputMethodEvent preedit(composing, {{QInputMethodEvent::TextFormat, 0, 2, underlined},
+                                          {QInputMethodEvent::Cursor, 1, 1, {}}});
+    QApplication::sendEvent(&box, &preedit);
+    EXPECT_EQ(box.text(), QStringLiteral("12\n34"));
+    const QImage shown = box.viewport()->grab().toImage();
+    EXPECT_NE(shown, before);
+    const int composingCaretX = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    EXPECT_GT(composingCaretX, caretX); // inside the composition, after its first character
+    EXPECT_LT(composingCaretX, caretX + box.fontMetrics().horizontalAdvance(composing));
+    EXPECT_EQ(box.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("12"));
+    EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(), 1);
+
+    // Without the underline the same composition draws differently.
+    QInputMethodEvent plain(composing, {{QInputMethodEvent::TextFormat, 0, 2, QTextCharFormat()},
+                                        {QInputMethodEvent::Cursor, 1, 1, {}}});
+    QApplication::sendEvent(&box, &plain);
+    EXPECT_NE(box.viewport()->grab().toImage(), shown);
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u6F22"));
+    QApplication::sendEvent(&box, &commit);
+    EXPECT_EQ(box.text(), QStringLiteral("1\u6F222\n34"));
+    EXPECT_EQ(box.cursorPosition(), 2);
+    // Nothing of the composition is left: the box looks as if it had been typed.
+    const QImage committed = box.viewport()->grab().toImage();
+    box.setPlainText(box.text()); // its own text, kept
+    box.setSelection(2, 2);
+    EXPECT_EQ(committed, box.viewport()->grab().toImage());
 }
 
 // The context menu offers what can be done now, and its commands work.

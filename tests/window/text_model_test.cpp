@@ -402,9 +402,9 @@ TEST(TextModel, TellsWhatTheLastChangeDid)
     model.redo();
     EXPECT_EQ(seen(), std::tuple(qsizetype{4}, qsizetype{2}, qsizetype{3}, QStringLiteral("45")));
     model.setText(QString(100, u'7'));
-    EXPECT_EQ(seen(), std::tuple(qsizetype{0}, qsizetype{7}, qsizetype{100}, QStringLiteral("12\n3xyz")));
+    EXPECT_EQ(seen(), std::tuple(qsizetype{0}, qsizetype{7}, qsizetype{100}, QString())); // a new text
     model.deleteAll();
-    EXPECT_EQ(seen(), std::tuple(qsizetype{0}, qsizetype{100}, qsizetype{0}, QString())); // too long to keep
+    EXPECT_EQ(seen(), std::tuple(qsizetype{0}, qsizetype{100}, qsizetype{0}, QString(100, u'7')));
     EXPECT_EQ(model.revision(), start + 5);
 }
 

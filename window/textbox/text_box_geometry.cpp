@@ -127,14 +127,19 @@ qsizetype TextBox::positionAt(QPoint viewportPoint) const
     return model_.lineStart(line) + columnAt(line, x);
 }
 
-QRect TextBox::cursorRect() const
+QRect TextBox::caretRect(qsizetype position) const
 {
-    const qsizetype line = model_.lineOf(model_.cursor());
-    const qsizetype row = line - firstVisibleLine();
-    const int x = Margin + static_cast<int>(std::floor(xOf(model_.cursor()))) - horizontalScrollBar()->value();
-    // A cursor out of view is kept just above or below it.
+    const qsizetype row = model_.lineOf(position) - firstVisibleLine();
+    const int x = Margin + static_cast<int>(std::floor(xOf(position))) - horizontalScrollBar()->value();
+    // A caret out of view is kept just above or below it.
     const int shownRow = static_cast<int>(std::clamp<qsizetype>(row, -1, visibleLines() + 1));
     return {x, Margin + shownRow * lineHeight(), 1, lineHeight()};
+}
+
+QRect TextBox::cursorRect() const
+{
+    // Inside what an input method is composing, where its cursor is.
+    return caretRect(model_.cursor()).translated(static_cast<int>(std::floor(preeditCursorX())), 0);
 }
 
 } // namespace vorlind::textbox

@@ -34,37 +34,60 @@ void TextBox::paintEvent(QPaintEvent* event)
 }
 
 // A line at its origin (the left of the text, the top of the line): the
-// text, the selection over it, the cursor. A long line lays out only the
-// stretch between the area's edges, placed where its first character falls.
+// text, the selection over it, what an input method is composing, the
+// cursor. A long line lays out only the stretch between the area's edges,
+// placed where its first character falls.
 void TextBox::drawLine(QPainter& painter, qsizetype line, QPointF origin, const QRect& area, qreal& widest) const
 {
     const QPalette& colours = palette();
     const qsizetype start = model_.lineStart(line);
     const qsizetype length = model_.lineLength(line);
+    const QStringView text = model_.lineText(line);
+    const qsizetype cursor = model_.cursor() - start;
+    const bool cursorHere = model_.lineOf(model_.cursor()) == line;
 
     qsizetype from = 0;
     qsizetype to = length;
-    std::unique_ptr<QTextLayout> stretch;
-    QTextLayout* laidOut = nullptr;
     qreal lineWidth = 0;
-    if (length <= LongLine) {
-        laidOut = &layout(line);
-        lineWidth = laidOut->lineAt(0).naturalTextWidth();
-    } else {
-        const QStringView text = model_.lineText(line);
+    if (length > LongLine) {
         from = std::max<qsizetype>(0, columnAt(line, area.left() - origin.x()) - 2);
         to = std::min(length, columnAt(line, area.right() + 1 - origin.x()) + 2);
         if (from > 0 && text[from].isLowSurrogate())
             --from;
         if (to < length && text[to].isLowSurrogate())
             ++to;
+        lineWidth = chunkEdges(line).back();
+    }
+    const bool composing = !preedit_.isEmpty() && cursorHere && cursor >= from && cursor <= to;
+
+    // A short line's layout is kept, unless an input method is composing in
+    // it; a long line's stretch is laid out for this once.
+    std::unique_ptr<QTextLayout> stretch;
+    QTextLayout* laidOut = nullptr;
+    if (length <= LongLine && !composing) {
+        laidOut = &layout(line);
+    } else {
         stretch = std::make_unique<QTextLayout>(text.sliced(from, to - from).toString(), font());
+        if (composing) {
+            stretch->setPreeditArea(clampToInt(cursor - from), preedit_);
+            QList<QTextLayout::FormatRange> formats = preeditFormats_;
+            for (QTextLayout::FormatRange& format : formats)
+                format.start += clampToInt(cursor - from);
+            stretch->setFormats(formats);
+        }
         layOut(*stretch);
         laidOut = stretch.get();
-        lineWidth = chunkEdges(line).back();
-        origin.rx() += xAt(line, from);
     }
+    if (length <= LongLine)
+        lineWidth = laidOut->lineAt(0).naturalTextWidth();
+    else
+        origin.rx() += xAt(line, from);
     widest = std::max(widest, lineWidth);
+
+    // Where a column of the line is in the layout: past the composition, on by its length.
+    const auto inLayout = [&](qsizetype column) {
+        return clampToInt(column - from + (composing && column > cursor ? preedit_.size() : 0));
+    };
 
     // The selection, in the part drawn; taking the line's end, it takes a
     // space's width past the text too.
@@ -75,9 +98,9 @@ void TextBox::drawLine(QPainter& painter, qsizetype line, QPointF origin, const 
         QTextCharFormat selected;
         selected.setBackground(colours.brush(QPalette::Highlight));
         selected.setForeground(colours.brush(QPalette::HighlightedText));
-        const qsizetype first = std::max(selectionStart, from) - from;
-        const qsizetype last = std::min(selectionEnd, to) - from;
-        selections.append({clampToInt(first), clampToInt(last - first), selected});
+        const int first = inLayout(std::max(selectionStart, from));
+        const int last = inLayout(std::min(selectionEnd, to));
+        selections.append({first, last - first, selected});
     }
     if (selectionStart <= length && selectionEnd > length) {
         const qreal end = origin.x() + (length <= LongLine ? lineWidth : xAt(line, length) - xAt(line, from));
@@ -86,9 +109,13 @@ void TextBox::drawLine(QPainter& painter, qsizetype line, QPointF origin, const 
     }
     laidOut->draw(&painter, origin, selections);
 
-    const qsizetype cursor = model_.cursor() - start;
-    if (hasFocus() && cursorShown_ && cursor >= from && cursor <= to && model_.lineOf(model_.cursor()) == line)
-        laidOut->drawCursor(&painter, origin, clampToInt(cursor - from), 1);
+    if (hasFocus() && cursorShown_ && cursorHere && cursor >= from && cursor <= to && preeditCursor_ >= 0)
+        laidOut->drawCursor(&painter, origin, inLayout(cursor) + (composing ? preeditCursor_ : 0), 1);
+
+    // Where a drag over the box would drop.
+    const qsizetype drop = dropCaret_ - start;
+    if (dropCaret_ >= 0 && drop >= from && drop <= to && model_.lineOf(dropCaret_) == line)
+        laidOut->drawCursor(&painter, origin, inLayout(drop), 2);
 }
 
 } // namespace vorlind::textbox

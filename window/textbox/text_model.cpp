@@ -99,11 +99,10 @@ std::pair<qsizetype, qsizetype> TextModel::wordAt(qsizetype position) const
 void TextModel::setText(QString text)
 {
     // `text` is a copy of its own, so setting the text to itself keeps it.
-    Change change{0, size(), 0, size() <= ShortChange ? text_.copy(0, size()) : QString()};
+    const qsizetype removed = size();
     text_.assign(withNewlines(std::move(text)));
     lines_.reset(text_.whole());
-    change.insertedLength = size();
-    lastChange_ = std::move(change);
+    lastChange_ = Change{0, removed, size(), QString()}; // the old text is let go: a view starts again
     ++revision_;
     cursor_ = anchor_ = 0;
     history_.clear();
@@ -229,18 +228,20 @@ void TextModel::record(Step step, bool typedLineFeed)
 
 QString TextModel::replace(qsizetype from, qsizetype to, QString text)
 {
-    lastChange_ = Change{from, to - from, text.size(), to - from <= ShortChange ? text_.copy(from, to) : QString()};
-    ++revision_;
+    QString removed;
+    const qsizetype inserted = text.size();
     if (from == 0 && to == size()) {
         // The whole text: buffers change hands, nothing is copied.
-        QString removed = text_.takeAll();
+        removed = text_.takeAll();
         text_.assign(std::move(text));
         lines_.reset(text_.whole());
-        return removed;
+    } else {
+        removed = text_.copy(from, to);
+        text_.replace(from, to, text);
+        lines_.replace(from, to, text);
     }
-    QString removed = text_.copy(from, to);
-    text_.replace(from, to, text);
-    lines_.replace(from, to, text);
+    lastChange_ = Change{from, to - from, inserted, removed}; // shares what the history keeps
+    ++revision_;
     return removed;
 }
 

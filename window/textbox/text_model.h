@@ -114,11 +114,11 @@ public:
 
     // What the last change to the text did (an edit, an undo, a redo or a
     // new text), so that a view keeping measures of long lines can patch
-    // the one line touched rather than measure it again. `removed` holds
-    // the characters taken out when there were at most ShortChange of them.
-    // revision() counts the changes: a view that finds it more than one
-    // ahead of what it saw starts again.
-    static constexpr qsizetype ShortChange = 64;
+    // the one line touched rather than measure it again, and assistive tools
+    // hear what changed. `removed` is the text taken out, shared with the
+    // history rather than copied (empty after setText, which lets the old
+    // text go). revision() counts the changes: a view that finds it more
+    // than one ahead of what it saw starts again.
     struct Change {
         qsizetype position = 0;
         qsizetype removedLength = 0;
