@@ -1,6 +1,6 @@
 #include "window/form1.h"
 #include "qt_printers.h"
-#include "window/textbox/text_box.h"
+#include "text_box_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -23,80 +23,6 @@
 
 namespace vorlind::textbox {
 namespace {
-
-// A text box whose drags of its selection drop where the test says, as the
-// platform's drag loop would (headless, the platform drops nothing).
-class DroppingTextBox : public TextBox {
-public:
-    using TextBox::TextBox;
-    QWidget* target = nullptr; // the viewport unless set
-    QPoint dropPoint;
-    Qt::KeyboardModifiers modifiers;
-
-protected:
-    Qt::DropAction runDrag(QDrag& drag) override
-    {
-        QWidget* over = target != nullptr ? target : viewport();
-        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction; // as the box offers them
-        QDragEnterEvent enter(dropPoint, offered, drag.mimeData(), Qt::LeftButton, modifiers);
-        QApplication::sendEvent(over, &enter);
-        if (!enter.isAccepted())
-            return Qt::IgnoreAction;
-        QDropEvent drop(dropPoint, offered, drag.mimeData(), Qt::LeftButton, modifiers);
-        QApplication::sendEvent(over, &drop);
-        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
-    }
-};
-
-// Another program's window, as far as a drop goes: it takes plain text and
-// moves it.
-class DropTarget : public QWidget {
-public:
-    DropTarget() { setAcceptDrops(true); }
-    QString received;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
-    void dropEvent(QDropEvent* event) override
-    {
-        received = QString::fromUtf8(event->mimeData()->data(QStringLiteral("text/plain")));
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    }
-};
-
-// A text box shown on its own, with the focus, in the default font.
-class TextBoxTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        box.resize(300, 200);
-        box.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-        box.setFocus();
-        ASSERT_TRUE(box.hasFocus());
-    }
-
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(&box, k, modifiers);
-    }
-
-    // The middle of a line in the viewport, at an x from the text's left.
-    QPoint pointOn(int line, int x) const
-    {
-        return {4 + x, 4 + line * box.fontMetrics().lineSpacing() + box.fontMetrics().lineSpacing() / 2};
-    }
-
-    // The middle of the cursor's row in the viewport.
-    static int cursorRowMiddle(const TextBox& box)
-    {
-        return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos()).center().y();
-    }
-
-    DroppingTextBox box{nullptr};
-};
 
 TEST_F(TextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
 {
@@ -270,83 +196,6 @@ TEST_F(TextBoxTest, TripleClickTakesTheLine)
     QTest::mousePress(box.viewport(), Qt::LeftButton, {}, onSecond);
     QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, onSecond);
     EXPECT_EQ(box.selectedText(), QStringLiteral("67 89\n"));
-}
-
-// Far down and far across: the scroll bars reach, and the cursor stays in
-// view after every move and edit.
-TEST_F(TextBoxTest, KeepsTheCursorInViewOnLongAndWideText)
-{
-    QString lines;
-    for (int i = 0; i < 5000; ++i)
-        lines += QStringLiteral("%1,234.56\n").arg(i);
-    lines += QString(300, u'7');
-    box.setPlainText(lines);
-    QScrollBar* vertical = box.verticalScrollBar();
-    QScrollBar* horizontal = box.horizontalScrollBar();
-    EXPECT_EQ(vertical->value(), 0);
-    EXPECT_GT(horizontal->maximum(), 0); // the long last line, measured before it shows
-
-    const auto cursorLineInView = [&] {
-        const qsizetype line = box.text().left(box.cursorPosition()).count(u'\n');
-        return line >= box.firstVisibleLine() && line < box.firstVisibleLine() + vertical->pageStep();
-    };
-    key(Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(vertical->value(), vertical->maximum());
-    EXPECT_GT(horizontal->value(), horizontal->maximum() / 2);
-    EXPECT_TRUE(cursorLineInView());
-
-    key(Qt::Key_Home);
-    EXPECT_EQ(horizontal->value(), 0);
-    key(Qt::Key_PageUp);
-    EXPECT_TRUE(cursorLineInView());
-    EXPECT_LT(vertical->value(), vertical->maximum());
-    key(Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_EQ(vertical->value(), 0);
-    EXPECT_EQ(box.cursorPosition(), 0);
-
-    vertical->setValue(vertical->maximum() / 2);
-    QTest::keyClicks(&box, QStringLiteral("8"));
-    EXPECT_EQ(vertical->value(), 0);
-    EXPECT_TRUE(box.text().startsWith(QStringLiteral("80,234.56\n")));
-}
-
-// A click where the cursor shows finds it there, on short lines (laid
-// out whole) and on long ones (measured by characters and laid out only in
-// view), scrolled far across or not; a selection shows far across too.
-TEST_F(TextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
-{
-    QString longLine;
-    while (longLine.size() < 12000)
-        longLine += QStringLiteral("1,234.5 ");
-    const QString shortLine = QStringLiteral("12 345,6");
-    box.setPlainText(shortLine + u'\n' + longLine + u'\n' + shortLine);
-    const qsizetype longStart = shortLine.size() + 1;
-    for (const qsizetype position : {qsizetype{0}, qsizetype{3}, shortLine.size(), longStart, longStart + 4,
-                                     longStart + 4097, longStart + 9000, longStart + longLine.size(),
-                                     longStart + longLine.size() + 5}) {
-        SCOPED_TRACE(position);
-        box.setSelection(position, position);
-        const QRect cursor =
-            box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos());
-        ASSERT_TRUE(box.viewport()->rect().contains(cursor.center()));
-        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, cursor.center());
-        EXPECT_EQ(box.cursorPosition(), position);
-    }
-
-    box.setSelection(longStart + 9000, longStart + 9000);
-    EXPECT_GT(box.horizontalScrollBar()->value(), 0);
-    key(Qt::Key_Down); // to the short last line, which ends far left of here
-    EXPECT_EQ(box.cursorPosition(), box.text().size());
-    key(Qt::Key_Up); // and back to the column it came from
-    EXPECT_EQ(box.cursorPosition(), longStart + 9000);
-
-    box.setSelection(longStart + 8000, longStart + 9000);
-    const QImage image = box.viewport()->grab().toImage();
-    const QColor highlight = box.palette().color(QPalette::Highlight);
-    int highlighted = 0;
-    for (int x = 0; x < image.width(); ++x)
-        highlighted += image.pixelColor(x, cursorRowMiddle(box)) == highlight ? 1 : 0;
-    EXPECT_GT(highlighted, image.width() / 2);
 }
 
 // A drag held below the box goes on selecting, scrolling down as it goes.

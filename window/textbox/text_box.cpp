@@ -156,13 +156,14 @@ void TextBox::selectAll()
 void TextBox::textChanged()
 {
     layouts_.clear();
-    chunkEdges_.clear();
+    longLines_.clear();
+    pieces_.clear();
     // The horizontal range starts from the longest line by characters; lines
     // drawn wider than that widen it as they come into view.
     const qsizetype longest = model_.longestLine();
     textWidth_ = model_.lineLength(longest) <= LongLine
                      ? QFontMetricsF(font()).horizontalAdvance(model_.lineText(longest).toString())
-                     : chunkEdges(longest).back();
+                     : longLine(longest).edges.back();
     desiredX_ = -1;
     updateScrollBars();
     cursorMoved();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QDrag;
@@ -117,18 +118,33 @@ private:
     void announceCursor();
 
     // A short line's layout, made when first needed and kept until the text
-    // or the font changes. Long lines are never laid out whole: see xAt().
+    // or the font changes.
     QTextLayout& layout(qsizetype line) const;
     // Where a column of a line is, from the line's left, and the column
-    // nearest an x. A long line adds up its characters' advances instead,
-    // with the x of every so many characters kept, and lays out only the
-    // part in view when it is drawn.
+    // nearest an x; a long line's from the piece of it there.
     [[nodiscard]] qreal xAt(qsizetype line, qsizetype column) const;
     [[nodiscard]] qsizetype columnAt(qsizetype line, qreal x) const;
-    [[nodiscard]] const std::vector<qreal>& chunkEdges(qsizetype line) const;
     [[nodiscard]] qreal advance(QStringView text) const;
     [[nodiscard]] qreal advanceAt(QStringView text, qsizetype index, qsizetype& units) const;
+
+    // Long lines (text_box_long_lines.cpp): the advances added up at each
+    // chunk's start, the line's direction, and pieces laid out on their own.
+    struct LongLineMeasure {
+        std::vector<qreal> edges; // x of each chunk's start in reading order, and the width last
+        Qt::LayoutDirection direction;
+    };
+    [[nodiscard]] const LongLineMeasure& longLine(qsizetype line) const;
+    [[nodiscard]] qreal logicalX(qsizetype line, qsizetype column) const; // advances before it
+    [[nodiscard]] qsizetype logicalColumnAt(qsizetype line, qreal advanceSum) const;
+    [[nodiscard]] qsizetype pieceOf(qsizetype line, qsizetype column) const;
+    [[nodiscard]] std::pair<qsizetype, qsizetype> pieceSpan(qsizetype line, qsizetype piece) const;
+    [[nodiscard]] qreal pieceLeft(qsizetype line, qsizetype piece) const;
+    QTextLayout& pieceLayout(qsizetype line, qsizetype piece) const;
+
     void drawLine(QPainter& painter, qsizetype line, QPointF origin, const QRect& area, qreal& widest) const;
+    // A stretch [from, to) of a line laid out on its own, at its origin.
+    void drawStretch(QPainter& painter, qsizetype line, QTextLayout& laidOut, QPointF origin, qsizetype from,
+                     qsizetype to) const;
     [[nodiscard]] int lineHeight() const;
     [[nodiscard]] int visibleLines() const; // whole lines that fit in view
     [[nodiscard]] qreal xOf(qsizetype position) const; // from the text's left edge
@@ -156,7 +172,8 @@ private:
 
     TextModel model_;
     mutable QHash<qsizetype, std::shared_ptr<QTextLayout>> layouts_;
-    mutable QHash<qsizetype, std::vector<qreal>> chunkEdges_;
+    mutable QHash<qsizetype, LongLineMeasure> longLines_;
+    mutable QHash<std::pair<qsizetype, qsizetype>, std::shared_ptr<QTextLayout>> pieces_;
     mutable std::vector<qreal> asciiAdvances_;      // by code, filled when first needed
     mutable QHash<char32_t, qreal> otherAdvances_; // the rest, as they come
     qreal textWidth_ = 0;   // the widest line known, for the horizontal range
