@@ -13,7 +13,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPalette>
 #include <QPushButton>
 #include <QString>
 
@@ -119,14 +118,13 @@ void Form1::layOutControls()
         expectedBars_[d]->setBackColor(Cyan);
         expectedBars_[d]->setSingleBorder();
         expectedBars_[d]->setCaptionAlignment(Centred);
-        expectedBars_[d]->setForeColor(palette().color(QPalette::WindowText));
     }
 
     textCaption_ = addLabel("Label1", QStringLiteral("Text for analysis:"), {120, 120, 4455, 255});
 
+    // Opaque in the window colour, caption in the window-text colour: a
+    // label's own colours, so the frame follows the desktop's palette.
     chartFrame_ = addLabel("Label4", {}, {4800, 120, 5895, 4575});
-    chartFrame_->setBackColor(palette().color(QPalette::Window));
-    chartFrame_->setForeColor(palette().color(QPalette::WindowText));
     chartFrame_->setSingleBorder();
 
     std::vector<QWidget*> frontToBack{resetButton_, goButton_, textBox_, creditLine_, actualSwatch_,

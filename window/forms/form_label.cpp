@@ -1,15 +1,51 @@
 #include "window/forms/form_label.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QString>
+
+#include <cmath>
 
 namespace vorlind::forms {
 
 namespace {
 
-constexpr Qt::GlobalColor BorderColour = Qt::black;
+// The caption is drawn in a role of its own, so that the window-text colour
+// the label inherits stays the desktop's: the border is drawn in it, and the
+// caption's colour is chosen against it.
+constexpr QPalette::ColorRole CaptionRole = QPalette::Text;
+
+// Below this contrast ratio text is hard to read (the usual accessibility
+// threshold for body text).
+constexpr double ReadableContrast = 4.5;
+
+[[nodiscard]] double relativeLuminance(const QColor& colour) noexcept
+{
+    const auto linear = [](float channel) {
+        const double c = static_cast<double>(channel);
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+[[nodiscard]] double contrastRatio(const QColor& a, const QColor& b) noexcept
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The desktop's text colour where it reads on `fill`, else black or white.
+[[nodiscard]] QColor readableOn(const QColor& fill, const QColor& windowText)
+{
+    if (contrastRatio(windowText, fill) >= ReadableContrast)
+        return windowText;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, fill) >= contrastRatio(white, fill) ? black : white;
+}
 
 [[nodiscard]] Qt::Alignment qtAlignment(FormLabel::CaptionAlignment alignment) noexcept
 {
@@ -27,6 +63,8 @@ FormLabel::FormLabel(QWidget* parent) : QLabel(parent)
     setIndent(0);
     setMargin(0);
     setTextFormat(Qt::PlainText);
+    setForegroundRole(CaptionRole);
+    chooseCaptionColour();
 }
 
 void FormLabel::setTwips(const TwipsRect& rect)
@@ -65,17 +103,31 @@ void FormLabel::setCaptionAlignment(CaptionAlignment alignment)
 
 void FormLabel::setBackColor(const QColor& colour)
 {
+    fill_ = colour;
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colour);
     setPalette(colours);
     setAutoFillBackground(true);
+    chooseCaptionColour();
 }
 
-void FormLabel::setForeColor(const QColor& colour)
+void FormLabel::chooseCaptionColour()
 {
+    const QColor windowText = palette().color(QPalette::WindowText);
+    const QColor caption = fill_ ? readableOn(*fill_, windowText) : windowText;
+    if (palette().color(CaptionRole) == caption && palette().isBrushSet(QPalette::Active, CaptionRole))
+        return;
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, colour);
+    colours.setColor(CaptionRole, caption);
     setPalette(colours);
+}
+
+void FormLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // The desktop's palette changed (a dark theme, say): the caption follows.
+    if (event->type() == QEvent::PaletteChange)
+        chooseCaptionColour();
 }
 
 void FormLabel::setTransparentBackground()
@@ -106,7 +158,7 @@ void FormLabel::paintEvent(QPaintEvent* event)
     if (!singleBorder_)
         return;
     QPainter painter(this);
-    painter.setPen(QPen(BorderColour, 0)); // cosmetic: exactly one pixel
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0)); // cosmetic: exactly one pixel
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

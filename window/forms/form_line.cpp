@@ -3,6 +3,7 @@
 #include "window/forms/twips.h"
 
 #include <QPainter>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
 
@@ -50,7 +51,7 @@ void FormLine::paintEvent(QPaintEvent*)
     const QPoint to = QPoint(pixelsFromTwips(x2_), pixelsFromTwips(y2_)) - origin;
     QPainter painter(this);
     // A square cap reaches the end points on every side, as the widget does.
-    painter.setPen(QPen(Qt::black, WidthInPixels, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(palette().color(QPalette::WindowText), WidthInPixels, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(from, to);
 }
 

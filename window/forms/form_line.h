@@ -6,7 +6,8 @@ class QPaintEvent;
 
 namespace vorlind::forms {
 
-// A straight line between two points given in twips, 3 pixels wide, black.
+// A straight line between two points given in twips, 3 pixels wide, in the
+// palette's window-text colour (a line's default colour on a form).
 // It is a control like any other: it stacks in front of or behind its
 // siblings and lets the mouse through to what lies under it.
 class FormLine : public QWidget {

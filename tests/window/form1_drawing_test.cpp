@@ -1,0 +1,156 @@
+// The chart as drawn, checked by pixel on the grabbed window, on set-ups other
+// than the plain one: a dark palette, a larger interface font, and (when the
+// tests run with QT_SCALE_FACTOR set) a device pixel ratio above 1.
+
+#include "window/form1.h"
+
+#include "window/forms/form_label.h"
+#include "window/forms/form_line.h"
+#include "window/textbox/form_text_box.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace vorlind {
+namespace {
+
+using forms::FormLabel;
+
+const QColor Cyan(0, 255, 255);
+const QColor Salmon(255, 128, 128);
+
+// The usual contrast ratio of two colours, 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](float channel) {
+            const double v = static_cast<double>(channel);
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A palette like a dark desktop theme's: light text on a dark grey window.
+QPalette darkPalette()
+{
+    QPalette dark = QApplication::palette();
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(50, 50, 50));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(238, 238, 236));
+    return dark;
+}
+
+// Sets the application's palette for one test and puts the old one back.
+class ApplicationPalette {
+public:
+    explicit ApplicationPalette(const QPalette& palette) : saved_(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+        QApplication::processEvents(); // the windows take it up from posted events
+    }
+    ~ApplicationPalette()
+    {
+        QApplication::setPalette(saved_);
+        QApplication::processEvents();
+    }
+    ApplicationPalette(const ApplicationPalette&) = delete;
+    ApplicationPalette& operator=(const ApplicationPalette&) = delete;
+
+private:
+    QPalette saved_;
+};
+
+class Form1DrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<Form1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void go(const QString& text)
+    {
+        form->textBox()->setPlainText(text);
+        form->goButton()->click();
+        image = form->grab().toImage();
+        ratio = image.devicePixelRatio();
+    }
+
+    // A device pixel of the grabbed window, from a point in the window's
+    // logical pixels.
+    [[nodiscard]] QPoint device(QPointF logical) const
+    {
+        return {static_cast<int>(std::floor(logical.x() * ratio)), static_cast<int>(std::floor(logical.y() * ratio))};
+    }
+    [[nodiscard]] QColor at(QPoint devicePixel) const { return image.pixelColor(devicePixel); }
+
+    // The expected bars' captions: the darkest pixel in the top of the bar.
+    [[nodiscard]] QColor darkestInCaption(const FormLabel* bar) const
+    {
+        const QRect box = bar->geometry();
+        const QPoint from = device(box.topLeft() + QPointF(2, 2));
+        const QPoint to = device(box.topLeft() + QPointF(box.width() - 2, 2 + bar->fontMetrics().height()));
+        QColor darkest = Qt::white;
+        for (int y = from.y(); y < to.y(); ++y)
+            for (int x = from.x(); x < to.x(); ++x)
+                if (at({x, y}).lightnessF() < darkest.lightnessF())
+                    darkest = at({x, y});
+        return darkest;
+    }
+
+    std::unique_ptr<Form1> form;
+    QImage image;
+    qreal ratio = 1;
+};
+
+// The digits on the cyan bars stay dark, and the baseline and the borders
+// are drawn in the palette's light text colour, so both read on a dark desktop.
+TEST_F(Form1DrawingTest, DigitsLinesAndBordersContrastOnADarkPalette)
+{
+    const ApplicationPalette dark(darkPalette());
+    go(QStringLiteral("1 1 2 17 9"));
+    const QColor window = darkPalette().color(QPalette::Window);
+
+    // Left of the first bar, in the frame: the frame's background, then its border.
+    const FormLabel* frame = form->chartFrame();
+    const QPoint inFrame = device(QPointF(form->expectedBar(1)->geometry().left() - 3, frame->geometry().center().y()));
+    EXPECT_EQ(at(inFrame), window);
+    QPoint border = inFrame;
+    while (border.x() > 0 && at(border) == window)
+        border.rx() -= 1;
+    EXPECT_GE(contrast(at(border), window), 4.5);
+
+    const QRect line = form->baseline()->geometry();
+    EXPECT_GE(contrast(at(device(line.center() + QPointF(0.5, 0.5))), window), 4.5);
+
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_GE(contrast(darkestInCaption(form->expectedBar(d)), Cyan), 4.5);
+        // The bar's side is its border, and it reads against the frame.
+        const QRect bar = form->expectedBar(d)->geometry();
+        QPoint side = device(QPointF(bar.center().x(), bar.bottom() - 4));
+        while (at(side) == Cyan)
+            side.rx() -= 1;
+        EXPECT_GE(contrast(at(side), window), 4.5);
+    }
+}
+
+} // namespace
+} // namespace vorlind
