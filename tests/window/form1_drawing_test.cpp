@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace vorlind {
 namespace {
@@ -150,6 +151,88 @@ TEST_F(Form1DrawingTest, DigitsLinesAndBordersContrastOnADarkPalette)
             side.rx() -= 1;
         EXPECT_GE(contrast(at(side), window), 4.5);
     }
+}
+
+// A bar as the pixels show it: the box its fill covers, in device pixels.
+struct SeenBar {
+    QColor fill;
+    QRect box;
+};
+
+// At any scale: every visible bar has its border all round, no fill outside
+// it, all bars end on one device row, each actual bar covers the right border
+// of its expected bar (one border column between cyan and salmon), and the
+// baseline is 3 logical pixels thick across the bars' foot.
+TEST_F(Form1DrawingTest, BarsHaveBordersAllRoundAndStandOnOneRow)
+{
+    go(QStringLiteral("1 1 2 17 9")); // actual bars for 1, 2 and 9 only
+    const QColor border = form->palette().color(QPalette::WindowText);
+
+    // The bottoms lie under the baseline: look at them without it first.
+    form->baseline()->hide();
+    image = form->grab().toImage();
+    std::vector<SeenBar> bars;
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        for (FormLabel* label : {form->expectedBar(d), form->actualBar(d)}) {
+            if (label->twipsHeight() <= 0)
+                continue;
+            const QColor fill = label == form->expectedBar(d) ? Cyan : Salmon;
+            // Just inside the bar's lower left, clear of the digit.
+            const QRect place = label->geometry();
+            const QPoint inside = device(QPointF(place.left() + 2.5, place.bottom() - 2.5));
+            QRect box(inside, inside);
+            while (at(box.topLeft() - QPoint(1, 0)) == fill)
+                box.setLeft(box.left() - 1);
+            while (at(QPoint(box.right() + 1, inside.y())) == fill)
+                box.setRight(box.right() + 1);
+            while (at(QPoint(inside.x(), box.top() - 1)) == fill)
+                box.setTop(box.top() - 1);
+            while (at(QPoint(inside.x(), box.bottom() + 1)) == fill)
+                box.setBottom(box.bottom() + 1);
+            bars.push_back({fill, box});
+        }
+    }
+    ASSERT_EQ(bars.size(), 12U);
+
+    for (const SeenBar& bar : bars) {
+        SCOPED_TRACE(testing::Message() << bar.fill.name().toStdString() << " bar at " << bar.box.x());
+        const QRect& box = bar.box;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            ASSERT_EQ(at({box.left() - 1, y}), border) << "left border, row " << y;
+            ASSERT_NE(at({box.left() - 2, y}), bar.fill) << "fill left of the border, row " << y;
+            ASSERT_EQ(at({box.right() + 1, y}), border) << "right border, row " << y;
+            ASSERT_NE(at({box.right() + 2, y}), bar.fill) << "fill right of the border, row " << y;
+        }
+        for (int x = box.left(); x <= box.right(); ++x) {
+            ASSERT_EQ(at({x, box.top() - 1}), border) << "top border, column " << x;
+            ASSERT_NE(at({x, box.top() - 2}), bar.fill) << "fill above the border, column " << x;
+            ASSERT_EQ(at({x, box.bottom() + 1}), border) << "bottom border, column " << x;
+            ASSERT_NE(at({x, box.bottom() + 2}), bar.fill) << "fill below the border, column " << x;
+        }
+        EXPECT_EQ(box.bottom(), bars.front().box.bottom()) << "not on the common row";
+    }
+
+    // Where digit 1's actual bar stands beside its expected bar, one border
+    // column parts cyan from salmon.
+    const QRect expectedOne = bars[0].box;
+    const QRect actualOne = bars[1].box;
+    ASSERT_EQ(bars[1].fill, Salmon);
+    EXPECT_EQ(actualOne.left() - expectedOne.right(), 2);
+
+    // The baseline, between the first two pairs of bars: 3 logical pixels,
+    // across the bars' bottom border.
+    form->baseline()->show();
+    image = form->grab().toImage();
+    const int between = (actualOne.right() + bars[2].box.left()) / 2;
+    int top = bars.front().box.bottom() - 10;
+    while (at({between, top}) != border)
+        ++top;
+    int bottom = top;
+    while (at({between, bottom + 1}) == border)
+        ++bottom;
+    EXPECT_EQ(bottom - top + 1, std::lround(3 * ratio));
+    EXPECT_LE(top, bars.front().box.bottom() + 1);
+    EXPECT_GE(bottom, bars.front().box.bottom() + 1);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRect>
 #include <QString>
+#include <QTransform>
 
 #include <cmath>
 
@@ -58,7 +60,9 @@ constexpr double ReadableContrast = 4.5;
 
 FormLabel::FormLabel(QWidget* parent) : QLabel(parent)
 {
-    setAutoFillBackground(true); // opaque, in the system window colour until told
+    // The label paints its own background (see paintEvent), in the system
+    // window colour until given a fill of its own.
+    setAutoFillBackground(false);
     setAlignment(qtAlignment(CaptionAlignment::Left));
     setIndent(0);
     setMargin(0);
@@ -104,11 +108,9 @@ void FormLabel::setCaptionAlignment(CaptionAlignment alignment)
 void FormLabel::setBackColor(const QColor& colour)
 {
     fill_ = colour;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    opaque_ = true;
     chooseCaptionColour();
+    update();
 }
 
 void FormLabel::chooseCaptionColour()
@@ -132,7 +134,8 @@ void FormLabel::changeEvent(QEvent* event)
 
 void FormLabel::setTransparentBackground()
 {
-    setAutoFillBackground(false);
+    opaque_ = false;
+    update();
 }
 
 void FormLabel::setSingleBorder()
@@ -152,27 +155,49 @@ void FormLabel::setAutoSize()
     placeOnForm();
 }
 
+// Background and border are drawn on the form's device pixels, straight from
+// the twips: at any scale each edge of the label lands on a whole device
+// pixel, the border lies inside the label, and labels that share an edge in
+// twips share it on screen. The caption is the plain label's.
 void FormLabel::paintEvent(QPaintEvent* event)
 {
+    if (opaque_) {
+        QPainter painter(this);
+        painter.fillRect(onDevicePixels(painter), fill_.value_or(palette().color(QPalette::Window)));
+    }
     QLabel::paintEvent(event);
-    if (!singleBorder_)
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 0)); // cosmetic: exactly one pixel
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (singleBorder_) {
+        QPainter painter(this);
+        const QRect box = onDevicePixels(painter);
+        const QColor colour = palette().color(QPalette::WindowText);
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+    }
+}
+
+QRect FormLabel::onDevicePixels(QPainter& painter) const
+{
+    TwipsScale scale = twipsScaleOf(*this);
+    scale.devicePixelRatio = painter.device()->devicePixelRatioF();
+    const double toLogical = 1 / scale.devicePixelRatio;
+    painter.setWorldTransform(QTransform::fromTranslate(-x(), -y()).scale(toLogical, toLogical));
+    return scale.deviceRect(twips_);
 }
 
 void FormLabel::placeOnForm()
 {
-    setGeometry(pixelRectFromTwips(twips_));
+    const TwipsScale scale = twipsScaleOf(*this);
+    setGeometry(scale.coveringPixelRect(scale.deviceRect(twips_)));
 }
 
 void FormLabel::fitToCaption()
 {
+    const double twipsPerPixel = twipsScaleOf(*this).twipsPerPixel;
     const QSize size = sizeHint();
-    twips_.width = static_cast<float>(size.width()) * TwipsPerPixel;
-    twips_.height = static_cast<float>(size.height()) * TwipsPerPixel;
+    twips_.width = static_cast<float>(size.width() * twipsPerPixel);
+    twips_.height = static_cast<float>(size.height() * twipsPerPixel);
 }
 
 } // namespace vorlind::forms

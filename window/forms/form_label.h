@@ -9,6 +9,8 @@
 
 class QEvent;
 class QPaintEvent;
+class QPainter;
+class QRect;
 class QString;
 
 namespace vorlind::forms {
@@ -63,9 +65,13 @@ private:
     void placeOnForm();
     void fitToCaption();
     void chooseCaptionColour();
+    // Sets `painter` to draw in the form's device pixels and gives the
+    // label's place in them.
+    [[nodiscard]] QRect onDevicePixels(QPainter& painter) const;
 
     TwipsRect twips_;
-    std::optional<QColor> fill_;
+    std::optional<QColor> fill_; // none: the window colour of the palette
+    bool opaque_ = true;
     bool singleBorder_ = false;
     bool autoSize_ = false;
 };

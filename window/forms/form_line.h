@@ -1,8 +1,11 @@
 #pragma once
 
+#include "window/forms/twips.h"
+
 #include <QWidget>
 
 class QPaintEvent;
+class QRect;
 
 namespace vorlind::forms {
 
@@ -10,6 +13,10 @@ namespace vorlind::forms {
 // palette's window-text colour (a line's default colour on a form).
 // It is a control like any other: it stacks in front of or behind its
 // siblings and lets the mouse through to what lies under it.
+//
+// A level or upright line is a band snapped to device pixels, its thickness
+// the 3 pixels at the screen's scale: 3 device pixels at 1, 6 at 2. A
+// slanting one is drawn with a pen.
 class FormLine : public QWidget {
     Q_OBJECT
 
@@ -33,6 +40,9 @@ protected:
 private:
     // The widget covers the line's bounding box and the pen around it.
     void placeOnForm();
+    [[nodiscard]] bool isLevelOrUpright() const noexcept { return x1_ == x2_ || y1_ == y2_; }
+    // The band a level or upright line covers, in the form's device pixels.
+    [[nodiscard]] QRect band(const TwipsScale& scale) const noexcept;
 
     float x1_ = 0;
     float y1_ = 0;
