@@ -68,7 +68,8 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorlind"));
     layOutControls();
-    chartDetails_ = new ChartDetails(this, chartFrame_, expectedBars_, actualBars_);
+    chartDetails_ = new ChartDetails(this, chartFrame_, expectedBars_, actualBars_, textBox_,
+                                     {goButton_, resetButton_});
     connect(goButton_, &QPushButton::clicked, this, &Form1::goClick);
     connect(resetButton_, &QPushButton::clicked, this, &Form1::resetClick);
     formLoad();
