@@ -88,7 +88,7 @@ TEST_F(ChartDetailsTest, BarsAndFrameDescribeTheLastChart)
     for (const char* array : {"Label2", "Label3"}) {
         SCOPED_TRACE(array);
         EXPECT_EQ(bar(array, 1)->toolTip(), "Digit 1\n3 of 5 values\nActual 60.0 %, expected 30.1 %\n"
-                                            "Expected count 1.5\nz = 0.97");
+                                            "Expected count 1.5\nz = +0.97 (above expected)");
         EXPECT_EQ(bar(array, 1)->accessibleName(), "digit 1, expected 30.1 %, actual 60.0 %");
         EXPECT_EQ(bar(array, 9)->accessibleName(), "digit 9, expected 4.6 %, actual 0.0 %");
     }
@@ -108,6 +108,17 @@ TEST_F(ChartDetailsTest, BarsAndFrameDescribeTheLastChart)
 
     go(QStringLiteral("9"));
     EXPECT_TRUE(bar("Label3", 9)->toolTip().startsWith("Digit 9\n1 of 1 values"));
+}
+
+// Tooltips group thousands; the frame caption keeps its plain count.
+TEST_F(ChartDetailsTest, TooltipsGroupThousandsAndTheCaptionDoesNot)
+{
+    form.textBox()->setPlainText(QStringLiteral("7 ").repeated(1234));
+    form.goButton()->click();
+    EXPECT_EQ(frame()->text(), "1234 Values Analysed");
+    EXPECT_TRUE(frame()->toolTip().startsWith("1,234 values analysed\n")) << frame()->toolTip().toStdString();
+    EXPECT_TRUE(bar("Label2", 7)->toolTip().contains("\n1,234 of 1,234 values\n"));
+    EXPECT_TRUE(bar("Label2", 1)->toolTip().contains("(below expected)"));
 }
 
 TEST_F(ChartDetailsTest, MenuCopiesTheTableAsColumnsAndTheChartAsAPicture)
