@@ -10,6 +10,7 @@
 #include "window/textbox/form_text_box.h"
 #include "window/forms/message_box.h"
 #include "window/forms/mouse_pointer.h"
+#include "window/forms/twips.h"
 
 #include <QColor>
 #include <QFont>
@@ -45,11 +46,12 @@ constexpr DigitArray<float> ExpectedBarLeft{{5160, 5745, 6315, 6900, 7485, 8055,
 constexpr DigitArray<float> ActualBarLeft{{5400, 5985, 6555, 7140, 7725, 8295, 8880, 9465, 10035}};
 
 // The text box's small font: "Small Fonts" 6 pt where the system has it,
-// else a small sans-serif of the same size.
+// else a small sans-serif of the same size. It grows with the form when the
+// interface font is larger than the form was laid out for.
 [[nodiscard]] QFont smallFont()
 {
     QFont font(QStringLiteral("Small Fonts"));
-    font.setPointSizeF(6);
+    font.setPointSizeF(6 * forms::interfaceFontScale());
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -140,6 +142,14 @@ void Form1::layOutControls()
 
     setTabOrder(textBox_, goButton_);
     setTabOrder(goButton_, resetButton_);
+}
+
+// The interface font changed: the text box's small font follows it.
+void Form1::placeControls()
+{
+    if (textBox_ != nullptr)
+        textBox_->setFont(smallFont());
+    Form::placeControls();
 }
 
 // Before the window first shows: narrow, with the chart out of view.

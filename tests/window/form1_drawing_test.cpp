@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
@@ -75,6 +77,26 @@ public:
 
 private:
     QPalette saved_;
+};
+
+// Sets the application's font for one test and puts the old one back.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(const QFont& font) : saved_(QApplication::font())
+    {
+        QApplication::setFont(font);
+        QApplication::processEvents();
+    }
+    ~ApplicationFont()
+    {
+        QApplication::setFont(saved_);
+        QApplication::processEvents();
+    }
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont saved_;
 };
 
 class Form1DrawingTest : public ::testing::Test {
@@ -151,6 +173,34 @@ TEST_F(Form1DrawingTest, DigitsLinesAndBordersContrastOnADarkPalette)
             side.rx() -= 1;
         EXPECT_GE(contrast(at(side), window), 4.5);
     }
+}
+
+// A 16-point interface font, as some desktops have: the whole form grows with
+// it, so the captions fit where the form puts them.
+TEST_F(Form1DrawingTest, ALargerInterfaceFontScalesTheFormSoCaptionsFit)
+{
+    const int plainHeight = form->height();
+    const ApplicationFont large(QFont(QStringLiteral("Sans Serif"), 16));
+    go(QStringLiteral("1 1 2 17 9"));
+    EXPECT_GT(form->height(), plainHeight * 3 / 2);
+
+    const QRect frame = form->chartFrame()->geometry();
+    const QRect expectedLegend = form->expectedLegend()->geometry();
+    const QRect actualLegend = form->actualLegend()->geometry();
+    EXPECT_LT(form->expectedSwatch()->geometry().right(), expectedLegend.left());
+    EXPECT_LT(expectedLegend.right(), form->actualSwatch()->geometry().left());
+    EXPECT_LT(form->actualSwatch()->geometry().right(), actualLegend.left());
+    EXPECT_LT(actualLegend.right(), frame.right());
+
+    const FormLabel* credit = form->creditLine();
+    const int creditWidth = credit->fontMetrics().horizontalAdvance(credit->text());
+    EXPECT_LE(creditWidth, credit->width());
+    EXPECT_LE(creditWidth, frame.width());
+    EXPECT_GE(form->textCaption()->height(), form->textCaption()->fontMetrics().height());
+
+    const FormLabel* bar = form->expectedBar(1);
+    EXPECT_LE(bar->fontMetrics().horizontalAdvance(bar->text()), bar->width() - 4);
+    EXPECT_GT(form->textBox()->font().pointSizeF(), 6 * 1.5);
 }
 
 // A bar as the pixels show it: the box its fill covers, in device pixels.

@@ -186,6 +186,13 @@ QRect FormLabel::onDevicePixels(QPainter& painter) const
     return scale.deviceRect(twips_);
 }
 
+void FormLabel::rescale()
+{
+    if (autoSize_)
+        fitToCaption();
+    placeOnForm();
+}
+
 void FormLabel::placeOnForm()
 {
     const TwipsScale scale = twipsScaleOf(*this);

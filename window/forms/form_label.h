@@ -57,6 +57,10 @@ public:
     // Sizes the label to its caption from now on (width and height).
     void setAutoSize();
 
+    // Takes its place in pixels from its twips again, the form's scale having
+    // changed; a self-sizing label measures its caption again first.
+    void rescale();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -34,6 +34,10 @@ public:
     void setY1(float y1);
     void setY2(float y2);
 
+    // Takes its place in pixels from its twips again, the form's scale having
+    // changed.
+    void rescale() { placeOnForm(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

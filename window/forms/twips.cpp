@@ -1,13 +1,23 @@
 #include "window/forms/twips.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QRect>
+#include <QScreen>
+#include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlind::forms {
 
 namespace {
+
+constexpr double TwipsPerInch = 1440;
+constexpr double DesignDpi = 96;
+constexpr int DesignPointSize = 9;
 
 [[nodiscard]] int rounded(double value) noexcept
 {
@@ -55,7 +65,19 @@ QRect TwipsScale::coveringPixelRect(const QRect& device) const noexcept
 
 TwipsScale twipsScaleOf(const QWidget& widget)
 {
-    return {TwipsPerPixel, widget.devicePixelRatioF()};
+    const QScreen* screen = widget.screen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInch() : DesignDpi;
+    return {TwipsPerInch / dpi / interfaceFontScale(), widget.devicePixelRatioF()};
+}
+
+double interfaceFontScale()
+{
+    // Both ways, so a wide font counts as much as a tall one.
+    const QFontMetricsF design(QFont(QStringLiteral("Sans Serif"), DesignPointSize));
+    const QFontMetricsF current(QApplication::font());
+    const double taller = current.height() / design.height();
+    const double wider = current.averageCharWidth() / design.averageCharWidth();
+    return std::max({1.0, taller, wider});
 }
 
 int pixelsFromTwips(float twips) noexcept

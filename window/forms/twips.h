@@ -41,8 +41,15 @@ struct TwipsScale {
     [[nodiscard]] QRect coveringPixelRect(const QRect& device) const noexcept;
 };
 
-// The scale of the screen a widget is on.
+// The scale of the screen a widget is on. Twips are physical: 1440 to the
+// inch at the screen's logical dpi (15 to a pixel at 96 dpi). And as dialogs
+// that scale with their font do, the whole form grows with an interface font
+// larger than the one it was laid out for, so that every caption still fits.
 [[nodiscard]] TwipsScale twipsScaleOf(const QWidget& widget);
+
+// How much larger the application's font is than the one the forms were laid
+// out for (the desktop's plain 9-point sans-serif): 1 when it is no larger.
+[[nodiscard]] double interfaceFontScale();
 
 // At 96 dpi: twips over 15, rounded to nearest.
 [[nodiscard]] int pixelsFromTwips(float twips) noexcept;
