@@ -263,11 +263,11 @@ TEST_F(Form1DrawingTest, BarsHaveBordersAllRoundAndStandOnOneRow)
     }
 
     // Where digit 1's actual bar stands beside its expected bar, one border
-    // column parts cyan from salmon.
+    // (a logical pixel in whole device pixels) parts cyan from salmon.
     const QRect expectedOne = bars[0].box;
     const QRect actualOne = bars[1].box;
     ASSERT_EQ(bars[1].fill, Salmon);
-    EXPECT_EQ(actualOne.left() - expectedOne.right(), 2);
+    EXPECT_EQ(actualOne.left() - expectedOne.right() - 1, std::max(1, static_cast<int>(std::floor(ratio))));
 
     // The baseline, between the first two pairs of bars: 3 logical pixels,
     // across the bars' bottom border.

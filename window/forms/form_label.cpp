@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlind::forms {
@@ -169,11 +170,15 @@ void FormLabel::paintEvent(QPaintEvent* event)
     if (singleBorder_) {
         QPainter painter(this);
         const QRect box = onDevicePixels(painter);
+        // One logical pixel in whole device pixels, never more than the pixel
+        // by which an actual bar overlaps its expected bar, so the one border
+        // there covers the other.
+        const int width = std::max(1, static_cast<int>(std::floor(painter.device()->devicePixelRatioF())));
         const QColor colour = palette().color(QPalette::WindowText);
-        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
-        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
-        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
-        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), width), colour);
+        painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), colour);
+        painter.fillRect(QRect(box.left(), box.top(), width, box.height()), colour);
+        painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), colour);
     }
 }
 

@@ -52,7 +52,8 @@ public:
     void setBackColor(const QColor& colour);
     // Nothing painted behind the caption: what lies behind the label shows.
     void setTransparentBackground();
-    // A 1-pixel frame in the window-text colour just inside the label's edge.
+    // A 1-pixel frame in the window-text colour just inside the label's edge
+    // (a whole number of device pixels on a scaled screen: 2 at a scale of 2).
     void setSingleBorder();
     // Sizes the label to its caption from now on (width and height).
     void setAutoSize();
