@@ -4,16 +4,23 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QKeySequence>
+#include <QTextLayout>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QDrag;
+class QMimeData;
 class QPainter;
-class QTextLayout;
 
-namespace vorlind::forms {
+namespace vorlind::textbox {
+
+// The model has lived in the forms namespace; the text box names it here.
+using forms::TextModel;
 
 // A multi-line text box: no wrapping, both scroll bars always shown, and Tab
 // moves on to the next control rather than typing a tab.
@@ -23,12 +30,18 @@ namespace vorlind::forms {
 // short lines takes a moment rather than seconds, and text() hands the text
 // over in place. Keys, mouse, clipboard, context menu and undo behave as in
 // any text box.
-class FormTextBox : public QAbstractScrollArea {
+//
+// The widget is one class written in several files, one for each concern:
+// text_box.cpp (commands and keeping the view in step), text_box_geometry.cpp
+// (positions and pixels), text_box_keys.cpp (keys and input methods),
+// text_box_mouse.cpp, text_box_paint.cpp, text_box_clipboard.cpp (clipboard
+// and drag and drop) and text_box_accessible.cpp (what assistive tools see).
+class TextBox : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit FormTextBox(QWidget* parent);
-    ~FormTextBox() override;
+    explicit TextBox(QWidget* parent);
+    ~TextBox() override;
 
     // The whole text, "\n" between lines, without a copy.
     [[nodiscard]] const QString& text() const noexcept { return model_.text(); }
@@ -43,6 +56,8 @@ public:
     void setSelection(qsizetype anchor, qsizetype cursor);
     // The first line in view.
     [[nodiscard]] qsizetype firstVisibleLine() const;
+    // Replaces [from, to) with text as one edit that undoes, the cursor after it.
+    void replace(qsizetype from, qsizetype to, const QString& text);
 
     // The editing commands, as on the context menu.
     void undo();
@@ -73,9 +88,32 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The platform's drag loop, from a drag of the selection until its drop.
+    virtual Qt::DropAction runDrag(QDrag& drag);
 
 private:
+    friend class TextBoxAccessible;
+
+    // Edits, each through edit(): [from, to) is the range it replaces.
+    void edit(qsizetype from, qsizetype to, const std::function<void()>& change);
+    void editSomewhere(const std::function<void()>& change); // undo, redo: the range found after
+    void insertText(const QString& text, TextModel::EditKind kind = TextModel::EditKind::Other);
+    void deleteBackward();
+    void deleteForward();
+    void deleteTo(qsizetype position);
+
+    // Dragging the selection out of the box or within it.
+    void dragSelection();
+    void moveSelectionTo(qsizetype position); // one edit that undoes
+
+    // What assistive tools are told: the text removed and inserted at a
+    // position, and the cursor and selection when they move.
+    [[nodiscard]] static bool announcesText(qsizetype length);
+    void announceTextChange(qsizetype position, const QString& removed, qsizetype insertedLength);
+    void announceCursor();
+
     // A short line's layout, made when first needed and kept until the text
     // or the font changes. Long lines are never laid out whole: see xAt().
     QTextLayout& layout(qsizetype line) const;
@@ -93,13 +131,19 @@ private:
     [[nodiscard]] int visibleLines() const; // whole lines that fit in view
     [[nodiscard]] qreal xOf(qsizetype position) const; // from the text's left edge
     [[nodiscard]] qsizetype positionAt(QPoint viewportPoint) const;
-    [[nodiscard]] QRect cursorRect() const; // in the viewport
+    [[nodiscard]] QRect caretRect(qsizetype position) const; // a caret there, in the viewport
+    [[nodiscard]] QRect cursorRect() const; // the caret, in the viewport
+
+    // What an input method is composing, shown at the cursor until it commits.
+    void commitPreedit();
+    [[nodiscard]] qsizetype surroundingStart() const; // where the text shown to it starts
+    [[nodiscard]] qreal preeditCursorX() const;       // its cursor, from the box's cursor
 
     // After the text changes: forget layouts, size the scroll bars, bring the
     // cursor into view, repaint.
     void textChanged();
     void updateScrollBars();
-    void ensureCursorVisible();
+    void ensureVisible(qsizetype position); // scrolls to it
     void cursorMoved(); // repaint, cursor shown at once, kept in view
     void moveCursor(qsizetype position, bool select);
     // Where a cursor move (a MoveTo... key) takes the cursor from where it is.
@@ -120,6 +164,19 @@ private:
     bool selectingByMouse_ = false;
     QBasicTimer dragScroll_; // while a drag is held beyond an edge
     QPoint dragPoint_;       // where the drag is, in the viewport
+    bool pressedOnSelection_ = false; // until the mouse moves (a drag) or is released (a click)
+    QPoint pressPoint_;
+    const QMimeData* outgoing_ = nullptr; // what the selection's drag carries, while it runs
+    bool droppedHere_ = false;            // it ended in this box
+    qsizetype dropCaret_ = -1; // where a drag over the box would drop
+    QElapsedTimer doubleClicked_; // a click soon after takes the line
+    QPoint doubleClickPoint_;
+    QString preedit_;
+    int preeditCursor_ = 0; // within preedit_; -1 when the input method hides it
+    QList<QTextLayout::FormatRange> preeditFormats_;
+    qsizetype announcedCursor_ = 0;
+    qsizetype announcedSelectionStart_ = 0;
+    qsizetype announcedSelectionEnd_ = 0;
 };
 
-} // namespace vorlind::forms
+} // namespace vorlind::textbox

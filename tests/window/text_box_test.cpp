@@ -1,27 +1,72 @@
 #include "window/form1.h"
-#include "window/textbox/form_text_box.h"
+#include "qt_printers.h"
+#include "window/textbox/text_box.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCharFormat>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-namespace vorlind::forms {
+namespace vorlind::textbox {
 namespace {
 
+// A text box whose drags of its selection drop where the test says, as the
+// platform's drag loop would (headless, the platform drops nothing).
+class DroppingTextBox : public TextBox {
+public:
+    using TextBox::TextBox;
+    QWidget* target = nullptr; // the viewport unless set
+    QPoint dropPoint;
+    Qt::KeyboardModifiers modifiers;
+
+protected:
+    Qt::DropAction runDrag(QDrag& drag) override
+    {
+        QWidget* over = target != nullptr ? target : viewport();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction; // as the box offers them
+        QDragEnterEvent enter(dropPoint, offered, drag.mimeData(), Qt::LeftButton, modifiers);
+        QApplication::sendEvent(over, &enter);
+        if (!enter.isAccepted())
+            return Qt::IgnoreAction;
+        QDropEvent drop(dropPoint, offered, drag.mimeData(), Qt::LeftButton, modifiers);
+        QApplication::sendEvent(over, &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    }
+};
+
+// Another program's window, as far as a drop goes: it takes plain text and
+// moves it.
+class DropTarget : public QWidget {
+public:
+    DropTarget() { setAcceptDrops(true); }
+    QString received;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        received = QString::fromUtf8(event->mimeData()->data(QStringLiteral("text/plain")));
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+};
+
 // A text box shown on its own, with the focus, in the default font.
-class FormTextBoxTest : public ::testing::Test {
+class TextBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -45,15 +90,15 @@ protected:
     }
 
     // The middle of the cursor's row in the viewport.
-    static int cursorRowMiddle(const FormTextBox& box)
+    static int cursorRowMiddle(const TextBox& box)
     {
         return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos()).center().y();
     }
 
-    FormTextBox box{nullptr};
+    DroppingTextBox box{nullptr};
 };
 
-TEST_F(FormTextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
+TEST_F(TextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
 {
     QTest::keyClicks(&box, QStringLiteral("12 34"));
     key(Qt::Key_Return);
@@ -96,7 +141,7 @@ TEST_F(FormTextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
     EXPECT_EQ(box.text(), QStringLiteral("789"));
 }
 
-TEST_F(FormTextBoxTest, ShiftSelectsAndTheClipboardKeysCopyCutAndPasteOverIt)
+TEST_F(TextBoxTest, ShiftSelectsAndTheClipboardKeysCopyCutAndPasteOverIt)
 {
     box.setPlainText(QStringLiteral("12 345"));
     key(Qt::Key_Right, Qt::ShiftModifier, 2);
@@ -130,7 +175,7 @@ TEST_F(FormTextBoxTest, ShiftSelectsAndTheClipboardKeysCopyCutAndPasteOverIt)
     EXPECT_EQ(box.text(), QStringLiteral("12 9\n8\n"));
 }
 
-TEST_F(FormTextBoxTest, MousePlacesTheCursorDragsASelectionAndDoubleClickTakesAWord)
+TEST_F(TextBoxTest, MousePlacesTheCursorDragsASelectionAndDoubleClickTakesAWord)
 {
     box.setPlainText(QStringLiteral("alpha beta\ngamma"));
     QWidget* viewport = box.viewport();
@@ -149,9 +194,87 @@ TEST_F(FormTextBoxTest, MousePlacesTheCursorDragsASelectionAndDoubleClickTakesAW
     EXPECT_EQ(box.selectedText(), QStringLiteral("beta"));
 }
 
+// Pressing on the selection changes nothing until the mouse moves: then
+// the selection is dragged, and dropped further on it moves there in one
+// edit that undoes; with Ctrl held it is copied; a press and release
+// without a move is a click.
+TEST_F(TextBoxTest, DragsTheSelectionToMoveOrCopyIt)
+{
+    QWidget* viewport = box.viewport();
+    const auto x = [&](const char* before) { return box.fontMetrics().horizontalAdvance(QString::fromLatin1(before)); };
+    const auto drag = [&](int toX, Qt::KeyboardModifiers modifiers) {
+        box.setSelection(0, 2);
+        box.dropPoint = pointOn(0, toX);
+        box.modifiers = modifiers;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, pointOn(0, x("1")));
+        EXPECT_EQ(box.selectedText(), QStringLiteral("12")); // a press alone changes nothing
+        QTest::mouseMove(viewport, pointOn(0, x("1") + 3 * QApplication::startDragDistance()));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, box.dropPoint);
+    };
+    box.setPlainText(QStringLiteral("12 345 678"));
+
+    drag(x("12 345 67") + 1, Qt::NoModifier);
+    EXPECT_EQ(box.text(), QStringLiteral(" 345 67128"));
+    EXPECT_EQ(box.selectedText(), QStringLiteral("12"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
+
+    drag(x("12 345 ") + 1, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 12678"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
+
+    drag(x("1"), Qt::NoModifier); // onto itself: nothing moves
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
+
+    DropTarget other;
+    box.target = &other;
+    drag(5, Qt::NoModifier);
+    EXPECT_EQ(other.received, QStringLiteral("12"));
+    EXPECT_EQ(box.text(), QStringLiteral(" 345 678"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
+    box.target = nullptr;
+
+    // Pressed and released without moving: a click, the cursor goes there.
+    box.setSelection(0, 2);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOn(0, x("1")));
+    EXPECT_EQ(box.selectedText(), QString());
+    EXPECT_EQ(box.cursorPosition(), 1);
+}
+
+// Text dropped from another program goes where it is dropped, selected.
+TEST_F(TextBoxTest, TakesTextDroppedFromOutside)
+{
+    box.setPlainText(QStringLiteral("12 345"));
+    QMimeData carried;
+    carried.setText(QStringLiteral("9\r\n8"));
+    const QPoint at = pointOn(0, box.fontMetrics().horizontalAdvance(QStringLiteral("12")));
+    QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &drop);
+    EXPECT_EQ(box.text(), QStringLiteral("129\n8 345"));
+    EXPECT_EQ(box.selectedText(), QStringLiteral("9\n8"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345"));
+}
+
+TEST_F(TextBoxTest, TripleClickTakesTheLine)
+{
+    box.setPlainText(QStringLiteral("12 345\n67 89\n0"));
+    const QPoint onSecond = pointOn(1, box.fontMetrics().horizontalAdvance(QStringLiteral("67 8")));
+    QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, onSecond);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("89"));
+    QTest::mousePress(box.viewport(), Qt::LeftButton, {}, onSecond);
+    QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, onSecond);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("67 89\n"));
+}
+
 // Far down and far across: the scroll bars reach, and the cursor stays in
 // view after every move and edit.
-TEST_F(FormTextBoxTest, KeepsTheCursorInViewOnLongAndWideText)
+TEST_F(TextBoxTest, KeepsTheCursorInViewOnLongAndWideText)
 {
     QString lines;
     for (int i = 0; i < 5000; ++i)
@@ -190,7 +313,7 @@ TEST_F(FormTextBoxTest, KeepsTheCursorInViewOnLongAndWideText)
 // A click where the cursor shows finds it there, on short lines (laid
 // out whole) and on long ones (measured by characters and laid out only in
 // view), scrolled far across or not; a selection shows far across too.
-TEST_F(FormTextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
+TEST_F(TextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
 {
     QString longLine;
     while (longLine.size() < 12000)
@@ -227,7 +350,7 @@ TEST_F(FormTextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
 }
 
 // A drag held below the box goes on selecting, scrolling down as it goes.
-TEST_F(FormTextBoxTest, DragHeldPastTheBottomScrollsOn)
+TEST_F(TextBoxTest, DragHeldPastTheBottomScrollsOn)
 {
     QString lines;
     for (int i = 0; i < 200; ++i)
@@ -249,7 +372,7 @@ TEST_F(FormTextBoxTest, DragHeldPastTheBottomScrollsOn)
     EXPECT_TRUE(box.selectedText().startsWith(QStringLiteral("0\n1\n2\n")));
 }
 
-TEST_F(FormTextBoxTest, IsAnEditableTextToAssistiveTools)
+TEST_F(TextBoxTest, IsAnEditableTextToAssistiveTools)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
     ASSERT_NE(accessible, nullptr);
@@ -259,7 +382,7 @@ TEST_F(FormTextBoxTest, IsAnEditableTextToAssistiveTools)
 }
 
 // The box draws on the base colour, the selection in the highlight colours.
-TEST_F(FormTextBoxTest, DrawsTheSelectionInTheHighlightColour)
+TEST_F(TextBoxTest, DrawsTheSelectionInTheHighlightColour)
 {
     box.setPlainText(QStringLiteral("12345 67890\n12345"));
     const QColor base = box.palette().color(QPalette::Base);
@@ -282,7 +405,7 @@ TEST_F(FormTextBoxTest, DrawsTheSelectionInTheHighlightColour)
     EXPECT_EQ(selected.pixelColor(selected.width() - 3, selected.height() - 3), base);
 }
 
-TEST_F(FormTextBoxTest, InputMethodCommitsAreTyped)
+TEST_F(TextBoxTest, InputMethodCommitsAreTyped)
 {
     box.setPlainText(QStringLiteral("ab"));
     key(Qt::Key_End);
@@ -293,8 +416,50 @@ TEST_F(FormTextBoxTest, InputMethodCommitsAreTyped)
     EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(), 4);
 }
 
+// What an input method composes shows at the cursor, underlined, with its
+// cursor inside, and is not yet text; the commit replaces it with text.
+TEST_F(TextBoxTest, InputMethodCompositionShowsUntilItsCommit)
+{
+    box.setPlainText(QStringLiteral("12\n34"));
+    box.setSelection(1, 1);
+    const QImage before = box.viewport()->grab().toImage();
+    const int caretX = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    const QString composing = QStringLiteral("\u304B\u3093");
+    QInputMethodEvent preedit(composing, {{QInputMethodEvent::TextFormat, 0, 2, underlined},
+                                          {QInputMethodEvent::Cursor, 1, 1, {}}});
+    QApplication::sendEvent(&box, &preedit);
+    EXPECT_EQ(box.text(), QStringLiteral("12\n34"));
+    const QImage shown = box.viewport()->grab().toImage();
+    EXPECT_NE(shown, before);
+    const int composingCaretX = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    EXPECT_GT(composingCaretX, caretX); // inside the composition, after its first character
+    EXPECT_LT(composingCaretX, caretX + box.fontMetrics().horizontalAdvance(composing));
+    EXPECT_EQ(box.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("12"));
+    EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(), 1);
+
+    // Without the underline the same composition draws differently.
+    QInputMethodEvent plain(composing, {{QInputMethodEvent::TextFormat, 0, 2, QTextCharFormat()},
+                                        {QInputMethodEvent::Cursor, 1, 1, {}}});
+    QApplication::sendEvent(&box, &plain);
+    EXPECT_NE(box.viewport()->grab().toImage(), shown);
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u6F22"));
+    QApplication::sendEvent(&box, &commit);
+    EXPECT_EQ(box.text(), QStringLiteral("1\u6F222\n34"));
+    EXPECT_EQ(box.cursorPosition(), 2);
+    // Nothing of the composition is left: the box looks as if it had been typed.
+    const QImage committed = box.viewport()->grab().toImage();
+    box.setPlainText(box.text()); // its own text, kept
+    box.setSelection(2, 2);
+    EXPECT_EQ(committed, box.viewport()->grab().toImage());
+}
+
 // The context menu offers what can be done now, and its commands work.
-TEST_F(FormTextBoxTest, ContextMenuOffersTheEditingCommands)
+TEST_F(TextBoxTest, ContextMenuOffersTheEditingCommands)
 {
     box.setPlainText(QStringLiteral("12 345"));
     box.setSelection(0, 2);
@@ -328,12 +493,12 @@ TEST_F(FormTextBoxTest, ContextMenuOffersTheEditingCommands)
 
 // In the window, Tab leaves the text for Go, then Reset, and Enter in the
 // text is a new line, not a press of Go.
-TEST(FormTextBoxInTheWindow, TabMovesOnAndEnterTypesALine)
+TEST(TextBoxInTheWindow, TabMovesOnAndEnterTypesALine)
 {
     Form1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    auto* text = form.findChild<FormTextBox*>(QStringLiteral("Text1"));
+    auto* text = form.findChild<TextBox*>(QStringLiteral("Text1"));
     ASSERT_NE(text, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), text);
 
@@ -349,4 +514,4 @@ TEST(FormTextBoxInTheWindow, TabMovesOnAndEnterTypesALine)
 }
 
 } // namespace
-} // namespace vorlind::forms
+} // namespace vorlind::textbox
