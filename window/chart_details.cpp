@@ -3,7 +3,7 @@
 #include "window/report/fit_report.h"
 #include "analysis/leading_digit_tally.h"
 #include "window/forms/form_label.h"
-#include "window/textbox/form_text_box.h"
+#include "window/textbox/text_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,7 +33,7 @@ namespace {
 
 ChartDetails::ChartDetails(QWidget* form, forms::FormLabel* frame,
                            const DigitArray<forms::FormLabel*>& expectedBars,
-                           const DigitArray<forms::FormLabel*>& actualBars, forms::FormTextBox* textBox,
+                           const DigitArray<forms::FormLabel*>& actualBars, textbox::TextBox* textBox,
                            std::initializer_list<QWidget*> buttons)
     : QObject(form),
       form_(form),

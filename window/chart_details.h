@@ -22,8 +22,10 @@ struct LeadingDigitTally;
 
 namespace forms {
 class FormLabel;
-class FormTextBox;
-} // namespace forms
+}
+namespace textbox {
+class TextBox;
+}
 
 // The figures behind the chart, one hover or one keystroke away: tooltips and
 // accessible names on the bars and the frame, and copying the chart as a
@@ -44,7 +46,7 @@ class ChartDetails : public QObject {
 
 public:
     ChartDetails(QWidget* form, forms::FormLabel* frame, const DigitArray<forms::FormLabel*>& expectedBars,
-                 const DigitArray<forms::FormLabel*>& actualBars, forms::FormTextBox* textBox,
+                 const DigitArray<forms::FormLabel*>& actualBars, textbox::TextBox* textBox,
                  std::initializer_list<QWidget*> buttons);
 
     void describe(const LeadingDigitTally& tally, const PerMilleShares& actual);
@@ -76,7 +78,7 @@ private:
     forms::FormLabel* frame_;
     DigitArray<forms::FormLabel*> expectedBars_;
     DigitArray<forms::FormLabel*> actualBars_;
-    forms::FormTextBox* textBox_;
+    textbox::TextBox* textBox_;
     std::vector<QWidget*> buttons_;
     QShortcut* copyBoth_;
     FitStatistics fit_;

@@ -2,7 +2,7 @@
 
 #include "window/form1.h"
 #include "window/forms/form_label.h"
-#include "window/textbox/form_text_box.h"
+#include "window/textbox/text_box.h"
 
 #include "qt_printers.h"
 

@@ -6,7 +6,7 @@
 
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
-#include "window/textbox/form_text_box.h"
+#include "window/textbox/text_box.h"
 
 #include <QApplication>
 #include <QColor>
