@@ -61,6 +61,9 @@ public:
     // The figures behind the chart: tooltips, accessible names, copying.
     [[nodiscard]] ChartDetails* chartDetails() const noexcept { return chartDetails_; }
 
+protected:
+    void placeControls() override;
+
 private:
     void layOutControls();
 
