@@ -272,6 +272,30 @@ TEST(NumberExtents, FindsAcrossTheUnitBlocks)
     }
 }
 
+// A long text is searched in stretches of some thousands of characters; a
+// number whose joiners reach back across a stretch's edge still begins where
+// its run begins.
+TEST(NumberExtents, FindsAcrossLongStretches)
+{
+    std::string text(140'000, 'x');
+    const std::string_view plants[] = {"0,000000000000000000000000000000000000000000000000000007", "7", "0.7",
+                                       "9,999"};
+    std::vector<std::size_t> positions{0, text.size()};
+    std::size_t at = 10;
+    for (const std::size_t edge : {std::size_t{1} << 15, std::size_t{1} << 16, 3 * (std::size_t{1} << 15),
+                                    std::size_t{1} << 17}) {
+        for (const std::string_view plant : plants) {
+            at = std::max(at, edge - plant.size() / 2);
+            text.replace(at, plant.size(), plant);
+            positions.insert(positions.end(), {at, at + 1, at + plant.size() / 2, at + plant.size()});
+            at += plant.size() + 1;
+        }
+    }
+    const std::u16string wide(text.begin(), text.end());
+    expectAnswersFrom(std::string_view(text), numbersByRuns(std::string_view(text)), positions, "bytes");
+    expectAnswersFrom(std::u16string_view(wide), numbersByRuns(std::u16string_view(wide)), positions, "units");
+}
+
 // ---- Against the scan, on every kernel ------------------------------------------
 
 std::vector<const ScanKernel*> kernelsHere()

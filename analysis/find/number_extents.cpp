@@ -38,7 +38,7 @@ template <typename Unit>
     return isLeadingDigit(c) || isJoiner(c);
 }
 
-// The first `target` at or after `from`, and the last one before `before`.
+// The first `target` at or after `from`, and the last one in [start, before).
 // Bytes go to the C library, which reads them a vector at a time.
 [[nodiscard]] std::size_t findForward(std::string_view text, std::size_t from, char target) noexcept
 {
@@ -48,9 +48,10 @@ template <typename Unit>
     return hit == nullptr ? NotFound : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
 
-[[nodiscard]] std::size_t findBackward(std::string_view text, std::size_t before, char target) noexcept
+[[nodiscard]] std::size_t findBackward(std::string_view text, std::size_t start, std::size_t before,
+                                       char target) noexcept
 {
-    const void* hit = ::memrchr(text.data(), target, before);
+    const void* hit = ::memrchr(text.data() + start, target, before - start);
     return hit == nullptr ? NotFound : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
 
@@ -80,13 +81,14 @@ constexpr std::size_t UnitBlock = 32;
     return NotFound;
 }
 
-[[nodiscard]] std::size_t findBackward(std::u16string_view text, std::size_t before, char16_t target) noexcept
+[[nodiscard]] std::size_t findBackward(std::u16string_view text, std::size_t start, std::size_t before,
+                                       char16_t target) noexcept
 {
     const char16_t* units = text.data();
     std::size_t i = before;
-    while (i >= UnitBlock && !blockHolds(units + i - UnitBlock, target))
+    while (i - start >= UnitBlock && !blockHolds(units + i - UnitBlock, target))
         i -= UnitBlock;
-    while (i > 0) {
+    while (i > start) {
         if (units[--i] == target)
             return i;
     }
@@ -175,6 +177,51 @@ template <typename Unit>
     return digit >= FirstDigit && digit <= LastDigit;
 }
 
+// The first number leading with `target` that begins at or after `from`,
+// looking for its leading digit in [start, end). Each digit found walks back only
+// over the joiners before it, so no character is read twice however many
+// digits fail to lead.
+template <typename Unit>
+[[nodiscard]] std::optional<NumberExtent> searchForward(std::basic_string_view<Unit> text, Unit target,
+                                                        std::size_t from, std::size_t start,
+                                                        std::size_t end) noexcept
+{
+    const std::basic_string_view<Unit> searched = text.substr(0, end);
+    for (std::size_t at = start; (at = findForward(searched, at, target)) != NotFound; ++at) {
+        const std::optional<NumberExtent> number = numberLedAt(text, at);
+        if (number && number->begin >= from)
+            return number;
+    }
+    return std::nullopt;
+}
+
+// The last number whose leading digit `target` lies in [start, before).
+template <typename Unit>
+[[nodiscard]] std::optional<NumberExtent> searchBackward(std::basic_string_view<Unit> text, Unit target,
+                                                         std::size_t start, std::size_t before) noexcept
+{
+    for (std::size_t at = before; (at = findBackward(text, start, at, target)) != NotFound;) {
+        if (const std::optional<NumberExtent> number = numberLedAt(text, at))
+            return number;
+    }
+    return std::nullopt;
+}
+
+// A long text is searched a stretch at a time, and a stretch goes first
+// through the scan, which tells at the speed of its block kernels whether any
+// number leads with the digit there: a digit that is everywhere but never
+// leads would otherwise stop the search at every one of its places. The scan
+// starts a stretch with no number open, so it may count one that only goes on
+// from before the stretch, never miss one.
+constexpr std::size_t Stretch = std::size_t{1} << 15;
+
+template <typename Unit>
+[[nodiscard]] bool mayLeadWithin(std::basic_string_view<Unit> text, int digit, std::size_t start,
+                                 std::size_t end) noexcept
+{
+    return scanLeadingDigits(text.substr(start, end - start)).counts[digit] > 0;
+}
+
 template <typename Unit>
 [[nodiscard]] std::optional<NumberExtent> nextLeadingWith(std::basic_string_view<Unit> text, int digit,
                                                           std::size_t from) noexcept
@@ -182,11 +229,11 @@ template <typename Unit>
     if (!isDigitToFind(digit))
         return std::nullopt;
     const auto target = static_cast<Unit>('0' + digit);
-    // Each digit found walks back only over the joiners before it, so no
-    // character is read twice however many digits fail to lead.
-    for (std::size_t at = from; (at = findForward(text, at, target)) != NotFound; ++at) {
-        const std::optional<NumberExtent> number = numberLedAt(text, at);
-        if (number && number->begin >= from)
+    for (std::size_t start = from; start < text.size(); start += std::min(Stretch, text.size() - start)) {
+        const std::size_t end = start + std::min(Stretch, text.size() - start);
+        if (!mayLeadWithin(text, digit, start, end))
+            continue;
+        if (const std::optional<NumberExtent> number = searchForward(text, target, from, start, end))
             return number;
     }
     return std::nullopt;
@@ -205,9 +252,13 @@ template <typename Unit>
         across && across->leadingDigit == digit)
         return across;
     const auto target = static_cast<Unit>('0' + digit);
-    for (std::size_t at = from; (at = findBackward(text, at, target)) != NotFound;) {
-        if (const std::optional<NumberExtent> number = numberLedAt(text, at))
-            return number;
+    for (std::size_t before = from; before > 0;) {
+        const std::size_t start = before - std::min(Stretch, before);
+        if (mayLeadWithin(text, digit, start, before)) {
+            if (const std::optional<NumberExtent> number = searchBackward(text, target, start, before))
+                return number;
+        }
+        before = start;
     }
     return std::nullopt;
 }
@@ -257,7 +308,7 @@ template <typename Unit>
         return std::nullopt;
     std::optional<NumberExtent> number = nextLeadingWith(text, digit, 0);
     for (; number && index > 0; --index)
-        number = nextLeadingWith(text, digit, number->end);
+        number = searchForward(text, static_cast<Unit>('0' + digit), number->end, number->end, text.size());
     return number;
 }
 
@@ -266,7 +317,7 @@ template <typename Unit>
 {
     std::vector<NumberExtent> numbers;
     for (auto number = nextLeadingWith(text, digit, 0); number;
-         number = nextLeadingWith(text, digit, number->end))
+         number = searchForward(text, static_cast<Unit>('0' + digit), number->end, number->end, text.size()))
         numbers.push_back(*number);
     return numbers;
 }
@@ -276,7 +327,7 @@ template <typename Unit>
 {
     std::basic_string<Unit> lines;
     for (auto number = nextLeadingWith(text, digit, 0); number;
-         number = nextLeadingWith(text, digit, number->end)) {
+         number = searchForward(text, static_cast<Unit>('0' + digit), number->end, number->end, text.size())) {
         lines.append(text.substr(number->begin, number->end - number->begin));
         lines.push_back(Unit('\n'));
     }
