@@ -7,7 +7,7 @@
 #include "window/chart_details.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
-#include "window/textbox/form_text_box.h"
+#include "window/textbox/text_box.h"
 #include "window/forms/message_box.h"
 #include "window/forms/mouse_pointer.h"
 
@@ -81,7 +81,7 @@ void Form1::layOutControls()
 {
     resetButton_ = addButton("Command2", QStringLiteral("&Reset"), {120, 4320, 855, 615});
     goButton_ = addButton("Command1", QStringLiteral("&Go"), {1080, 4320, 3495, 615});
-    textBox_ = new forms::FormTextBox(this);
+    textBox_ = new textbox::TextBox(this);
     addControl(textBox_, "Text1", {120, 360, 4455, 3855});
     textBox_->setFont(smallFont());
 

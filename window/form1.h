@@ -30,8 +30,11 @@ class ChartDetails;
 namespace forms {
 class FormLabel;
 class FormLine;
-class FormTextBox;
 } // namespace forms
+
+namespace textbox {
+class TextBox;
+} // namespace textbox
 
 class Form1 : public forms::Form {
     Q_OBJECT
@@ -41,7 +44,7 @@ public:
 
     // The controls, named for what they are; the comment gives the form name,
     // which is also the object name. The bars are indexed by digit, 1-9.
-    [[nodiscard]] forms::FormTextBox* textBox() const noexcept { return textBox_; }            // Text1
+    [[nodiscard]] textbox::TextBox* textBox() const noexcept { return textBox_; }            // Text1
     [[nodiscard]] QPushButton* goButton() const noexcept { return goButton_; }                 // Command1
     [[nodiscard]] QPushButton* resetButton() const noexcept { return resetButton_; }           // Command2
     [[nodiscard]] forms::FormLabel* textCaption() const noexcept { return textCaption_; }      // Label1
@@ -70,7 +73,7 @@ private:
 
     QPushButton* resetButton_ = nullptr;
     QPushButton* goButton_ = nullptr;
-    forms::FormTextBox* textBox_ = nullptr;
+    textbox::TextBox* textBox_ = nullptr;
     forms::FormLabel* creditLine_ = nullptr;
     forms::FormLabel* actualSwatch_ = nullptr;
     forms::FormLabel* expectedSwatch_ = nullptr;

@@ -6,7 +6,7 @@
 #include "chart/chart_layout.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
-#include "window/textbox/form_text_box.h"
+#include "window/textbox/text_box.h"
 #include "window/forms/mouse_pointer.h"
 #include "window/forms/twips.h"
 
@@ -87,7 +87,7 @@ protected:
     FormLabel* label(const QString& name) { return form.findChild<FormLabel*>(name); }
     FormLabel* expectedBar(int d) { return label(QStringLiteral("Label2_%1").arg(d)); }
     FormLabel* actualBar(int d) { return label(QStringLiteral("Label3_%1").arg(d)); }
-    forms::FormTextBox* text1() { return control<forms::FormTextBox>("Text1"); }
+    textbox::TextBox* text1() { return control<textbox::TextBox>("Text1"); }
     QPushButton* goButton() { return control<QPushButton>("Command1"); }
     QPushButton* resetButton() { return control<QPushButton>("Command2"); }
 

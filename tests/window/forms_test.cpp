@@ -1,9 +1,9 @@
 #include "window/forms/form.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
-#include "window/textbox/form_text_box.h"
 #include "window/forms/mouse_pointer.h"
 #include "window/forms/twips.h"
+#include "window/textbox/text_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,9 +91,9 @@ TEST(FormLine, CoversItsEndPointsAndMovesWithThem)
 
 // A paste replaces the selection, keeps the line breaks (as "\n") and
 // undoes in one step.
-TEST(FormTextBox, PasteReplacesTheSelectionKeepingLineBreaks)
+TEST(TextBox, PasteReplacesTheSelectionKeepingLineBreaks)
 {
-    FormTextBox box(nullptr);
+    textbox::TextBox box(nullptr);
     box.setPlainText(QStringLiteral("12 old 34"));
     box.setSelection(3, 6);
     QApplication::clipboard()->setText(QStringLiteral("5\r\n6\r7"));

@@ -13,7 +13,10 @@
 class QPainter;
 class QTextLayout;
 
-namespace vorlind::forms {
+namespace vorlind::textbox {
+
+// The model has lived in the forms namespace; the text box names it here.
+using forms::TextModel;
 
 // A multi-line text box: no wrapping, both scroll bars always shown, and Tab
 // moves on to the next control rather than typing a tab.
@@ -23,12 +26,18 @@ namespace vorlind::forms {
 // short lines takes a moment rather than seconds, and text() hands the text
 // over in place. Keys, mouse, clipboard, context menu and undo behave as in
 // any text box.
-class FormTextBox : public QAbstractScrollArea {
+//
+// The widget is one class written in several files, one for each concern:
+// text_box.cpp (commands and keeping the view in step), text_box_geometry.cpp
+// (positions and pixels), text_box_keys.cpp (keys and input methods),
+// text_box_mouse.cpp, text_box_paint.cpp, text_box_clipboard.cpp (clipboard
+// and drag and drop) and text_box_accessible.cpp (what assistive tools see).
+class TextBox : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit FormTextBox(QWidget* parent);
-    ~FormTextBox() override;
+    explicit TextBox(QWidget* parent);
+    ~TextBox() override;
 
     // The whole text, "\n" between lines, without a copy.
     [[nodiscard]] const QString& text() const noexcept { return model_.text(); }
@@ -122,4 +131,4 @@ private:
     QPoint dragPoint_;       // where the drag is, in the viewport
 };
 
-} // namespace vorlind::forms
+} // namespace vorlind::textbox

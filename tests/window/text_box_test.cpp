@@ -1,5 +1,5 @@
 #include "window/form1.h"
-#include "window/textbox/form_text_box.h"
+#include "window/textbox/text_box.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -17,11 +17,11 @@
 
 #include <gtest/gtest.h>
 
-namespace vorlind::forms {
+namespace vorlind::textbox {
 namespace {
 
 // A text box shown on its own, with the focus, in the default font.
-class FormTextBoxTest : public ::testing::Test {
+class TextBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -45,15 +45,15 @@ protected:
     }
 
     // The middle of the cursor's row in the viewport.
-    static int cursorRowMiddle(const FormTextBox& box)
+    static int cursorRowMiddle(const TextBox& box)
     {
         return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos()).center().y();
     }
 
-    FormTextBox box{nullptr};
+    TextBox box{nullptr};
 };
 
-TEST_F(FormTextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
+TEST_F(TextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
 {
     QTest::keyClicks(&box, QStringLiteral("12 34"));
     key(Qt::Key_Return);
@@ -96,7 +96,7 @@ TEST_F(FormTextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
     EXPECT_EQ(box.text(), QStringLiteral("789"));
 }
 
-TEST_F(FormTextBoxTest, ShiftSelectsAndTheClipboardKeysCopyCutAndPasteOverIt)
+TEST_F(TextBoxTest, ShiftSelectsAndTheClipboardKeysCopyCutAndPasteOverIt)
 {
     box.setPlainText(QStringLiteral("12 345"));
     key(Qt::Key_Right, Qt::ShiftModifier, 2);
@@ -130,7 +130,7 @@ TEST_F(FormTextBoxTest, ShiftSelectsAndTheClipboardKeysCopyCutAndPasteOverIt)
     EXPECT_EQ(box.text(), QStringLiteral("12 9\n8\n"));
 }
 
-TEST_F(FormTextBoxTest, MousePlacesTheCursorDragsASelectionAndDoubleClickTakesAWord)
+TEST_F(TextBoxTest, MousePlacesTheCursorDragsASelectionAndDoubleClickTakesAWord)
 {
     box.setPlainText(QStringLiteral("alpha beta\ngamma"));
     QWidget* viewport = box.viewport();
@@ -151,7 +151,7 @@ TEST_F(FormTextBoxTest, MousePlacesTheCursorDragsASelectionAndDoubleClickTakesAW
 
 // Far down and far across: the scroll bars reach, and the cursor stays in
 // view after every move and edit.
-TEST_F(FormTextBoxTest, KeepsTheCursorInViewOnLongAndWideText)
+TEST_F(TextBoxTest, KeepsTheCursorInViewOnLongAndWideText)
 {
     QString lines;
     for (int i = 0; i < 5000; ++i)
@@ -190,7 +190,7 @@ TEST_F(FormTextBoxTest, KeepsTheCursorInViewOnLongAndWideText)
 // A click where the cursor shows finds it there, on short lines (laid
 // out whole) and on long ones (measured by characters and laid out only in
 // view), scrolled far across or not; a selection shows far across too.
-TEST_F(FormTextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
+TEST_F(TextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
 {
     QString longLine;
     while (longLine.size() < 12000)
@@ -227,7 +227,7 @@ TEST_F(FormTextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
 }
 
 // A drag held below the box goes on selecting, scrolling down as it goes.
-TEST_F(FormTextBoxTest, DragHeldPastTheBottomScrollsOn)
+TEST_F(TextBoxTest, DragHeldPastTheBottomScrollsOn)
 {
     QString lines;
     for (int i = 0; i < 200; ++i)
@@ -249,7 +249,7 @@ TEST_F(FormTextBoxTest, DragHeldPastTheBottomScrollsOn)
     EXPECT_TRUE(box.selectedText().startsWith(QStringLiteral("0\n1\n2\n")));
 }
 
-TEST_F(FormTextBoxTest, IsAnEditableTextToAssistiveTools)
+TEST_F(TextBoxTest, IsAnEditableTextToAssistiveTools)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
     ASSERT_NE(accessible, nullptr);
@@ -259,7 +259,7 @@ TEST_F(FormTextBoxTest, IsAnEditableTextToAssistiveTools)
 }
 
 // The box draws on the base colour, the selection in the highlight colours.
-TEST_F(FormTextBoxTest, DrawsTheSelectionInTheHighlightColour)
+TEST_F(TextBoxTest, DrawsTheSelectionInTheHighlightColour)
 {
     box.setPlainText(QStringLiteral("12345 67890\n12345"));
     const QColor base = box.palette().color(QPalette::Base);
@@ -282,7 +282,7 @@ TEST_F(FormTextBoxTest, DrawsTheSelectionInTheHighlightColour)
     EXPECT_EQ(selected.pixelColor(selected.width() - 3, selected.height() - 3), base);
 }
 
-TEST_F(FormTextBoxTest, InputMethodCommitsAreTyped)
+TEST_F(TextBoxTest, InputMethodCommitsAreTyped)
 {
     box.setPlainText(QStringLiteral("ab"));
     key(Qt::Key_End);
@@ -294,7 +294,7 @@ TEST_F(FormTextBoxTest, InputMethodCommitsAreTyped)
 }
 
 // The context menu offers what can be done now, and its commands work.
-TEST_F(FormTextBoxTest, ContextMenuOffersTheEditingCommands)
+TEST_F(TextBoxTest, ContextMenuOffersTheEditingCommands)
 {
     box.setPlainText(QStringLiteral("12 345"));
     box.setSelection(0, 2);
@@ -328,12 +328,12 @@ TEST_F(FormTextBoxTest, ContextMenuOffersTheEditingCommands)
 
 // In the window, Tab leaves the text for Go, then Reset, and Enter in the
 // text is a new line, not a press of Go.
-TEST(FormTextBoxInTheWindow, TabMovesOnAndEnterTypesALine)
+TEST(TextBoxInTheWindow, TabMovesOnAndEnterTypesALine)
 {
     Form1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    auto* text = form.findChild<FormTextBox*>(QStringLiteral("Text1"));
+    auto* text = form.findChild<TextBox*>(QStringLiteral("Text1"));
     ASSERT_NE(text, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), text);
 
@@ -349,4 +349,4 @@ TEST(FormTextBoxInTheWindow, TabMovesOnAndEnterTypesALine)
 }
 
 } // namespace
-} // namespace vorlind::forms
+} // namespace vorlind::textbox

@@ -1,0 +1,232 @@
+#include "window/textbox/text_box.h"
+
+#include "window/textbox/text_box_accessible.h"
+#include "window/textbox/text_box_lines.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace vorlind::textbox {
+
+using namespace lines;
+
+TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    installAccessibleFactory();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setAcceptDrops(true);
+    textChanged();
+}
+
+TextBox::~TextBox() = default;
+
+void TextBox::setPlainText(const QString& text)
+{
+    model_.setText(text);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    textChanged();
+}
+
+void TextBox::setSelection(qsizetype anchor, qsizetype cursor)
+{
+    model_.setCursor(anchor);
+    model_.setCursor(cursor, true);
+    desiredX_ = -1;
+    cursorMoved();
+}
+
+qsizetype TextBox::firstVisibleLine() const
+{
+    return verticalScrollBar()->value();
+}
+
+// Editing commands.
+
+void TextBox::undo()
+{
+    model_.undo();
+    textChanged();
+}
+
+void TextBox::redo()
+{
+    model_.redo();
+    textChanged();
+}
+
+void TextBox::deleteSelection()
+{
+    if (!model_.hasSelection())
+        return;
+    model_.deleteForward();
+    textChanged();
+}
+
+void TextBox::selectAll()
+{
+    model_.selectAll();
+    cursorMoved();
+}
+
+// Keeping the view in step.
+
+void TextBox::textChanged()
+{
+    layouts_.clear();
+    chunkEdges_.clear();
+    // The horizontal range starts from the longest line by characters; lines
+    // drawn wider than that widen it as they come into view.
+    const qsizetype longest = model_.longestLine();
+    textWidth_ = model_.lineLength(longest) <= LongLine
+                     ? QFontMetricsF(font()).horizontalAdvance(model_.lineText(longest).toString())
+                     : chunkEdges(longest).back();
+    desiredX_ = -1;
+    updateScrollBars();
+    cursorMoved();
+}
+
+void TextBox::updateScrollBars()
+{
+    const int visible = visibleLines();
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setRange(0, clampToInt(model_.lineCount() - visible));
+    vertical->setPageStep(visible);
+    vertical->setSingleStep(1);
+
+    const int width = viewport()->width();
+    const int contentWidth = static_cast<int>(std::min<qreal>(std::ceil(textWidth_), INT_MAX / 2)) + 2 * Margin + 1;
+    QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setRange(0, std::max(0, contentWidth - width));
+    horizontal->setPageStep(width);
+    horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
+}
+
+void TextBox::ensureCursorVisible()
+{
+    const qsizetype line = model_.lineOf(model_.cursor());
+    const qsizetype visible = visibleLines();
+    QScrollBar* vertical = verticalScrollBar();
+    if (line < vertical->value())
+        vertical->setValue(clampToInt(line));
+    else if (line >= vertical->value() + visible)
+        vertical->setValue(clampToInt(line - visible + 1));
+
+    const qreal x = xOf(model_.cursor());
+    if (x > textWidth_) {
+        textWidth_ = x;
+        updateScrollBars();
+    }
+    QScrollBar* horizontal = horizontalScrollBar();
+    const int room = viewport()->width() - 2 * Margin - 1;
+    if (x < horizontal->value())
+        horizontal->setValue(static_cast<int>(std::floor(x)));
+    else if (x > horizontal->value() + room)
+        horizontal->setValue(static_cast<int>(std::ceil(x)) - room);
+}
+
+void TextBox::cursorMoved()
+{
+    ensureCursorVisible();
+    restartBlinking();
+    viewport()->update();
+}
+
+void TextBox::moveCursor(qsizetype position, bool select)
+{
+    model_.setCursor(position, select);
+    desiredX_ = -1;
+    cursorMoved();
+}
+
+void TextBox::restartBlinking()
+{
+    cursorShown_ = true;
+    const int flashTime = QApplication::cursorFlashTime();
+    if (hasFocus() && flashTime >= 2)
+        blink_.start(flashTime / 2, this);
+    else
+        blink_.stop();
+}
+
+// Events.
+
+bool TextBox::event(QEvent* event)
+{
+    // Keys the box acts on are its own, before any shortcut of the window;
+    // others (Alt+G and the like) go on to the shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (handlesShortcut(key)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    restartBlinking();
+    viewport()->update();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    blink_.stop();
+    dragScroll_.stop();
+    selectingByMouse_ = false;
+    viewport()->update();
+}
+
+void TextBox::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == blink_.timerId()) {
+        cursorShown_ = !cursorShown_;
+        viewport()->update(cursorRect().adjusted(-1, 0, 1, 0));
+    } else if (event->timerId() == dragScroll_.timerId()) {
+        if (selectingByMouse_)
+            moveCursor(positionAt(dragPoint_), true); // a line or a little across past the edge
+        else
+            dragScroll_.stop();
+    } else {
+        QAbstractScrollArea::timerEvent(event);
+    }
+}
+
+void TextBox::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void TextBox::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        asciiAdvances_.clear();
+        otherAdvances_.clear();
+        textChanged();
+    }
+}
+
+} // namespace vorlind::textbox

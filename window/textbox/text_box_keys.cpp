@@ -1,0 +1,245 @@
+#include "window/textbox/text_box.h"
+
+#include "window/textbox/text_box_lines.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <array>
+
+namespace vorlind::textbox {
+
+using namespace lines;
+
+namespace {
+
+// Text a key may type: printable characters, nothing that moves or controls.
+[[nodiscard]] bool isTypable(const QString& text) noexcept
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isPrint() || c.isSurrogate();
+    });
+}
+
+[[nodiscard]] bool hasCommandModifier(const QKeyEvent* event) noexcept
+{
+    return (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+// Redo: the platform's keys, and Ctrl+Y everywhere (some desktops leave it out).
+[[nodiscard]] bool isRedo(const QKeyEvent* event) noexcept
+{
+    return event->matches(QKeySequence::Redo) ||
+           (event->key() == Qt::Key_Y && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier);
+}
+
+// The standard keys the box acts on, so that no window shortcut takes them.
+constexpr std::array StandardKeys{
+    QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste,
+    QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+    QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord, QKeySequence::MoveToNextLine, QKeySequence::MoveToPreviousLine,
+    QKeySequence::MoveToNextPage, QKeySequence::MoveToPreviousPage, QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine, QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
+    QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord, QKeySequence::SelectNextLine, QKeySequence::SelectPreviousLine,
+    QKeySequence::SelectNextPage, QKeySequence::SelectPreviousPage, QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+};
+
+
+} // namespace
+
+bool TextBox::handlesShortcut(const QKeyEvent* event) const
+{
+    if (std::any_of(StandardKeys.begin(), StandardKeys.end(),
+                    [event](QKeySequence::StandardKey key) { return event->matches(key); }) ||
+        isRedo(event))
+        return true;
+    if (hasCommandModifier(event))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return isTypable(event->text());
+    }
+}
+
+qsizetype TextBox::moveTarget(QKeySequence::StandardKey move) const
+{
+    const qsizetype cursor = model_.cursor();
+    switch (move) {
+    case QKeySequence::MoveToNextChar:
+        return nextPosition(model_.text(), cursor);
+    case QKeySequence::MoveToPreviousChar:
+        return previousPosition(model_.text(), cursor);
+    case QKeySequence::MoveToNextWord:
+        return model_.nextWordStart(cursor);
+    case QKeySequence::MoveToPreviousWord:
+        return model_.previousWordStart(cursor);
+    case QKeySequence::MoveToStartOfLine:
+        return model_.lineStart(model_.lineOf(cursor));
+    case QKeySequence::MoveToEndOfLine:
+        return model_.lineEnd(model_.lineOf(cursor));
+    case QKeySequence::MoveToStartOfDocument:
+        return 0;
+    case QKeySequence::MoveToEndOfDocument:
+        return model_.size();
+    default:
+        return cursor;
+    }
+}
+
+void TextBox::moveVertically(qsizetype lines, bool select)
+{
+    if (desiredX_ < 0)
+        desiredX_ = xOf(model_.cursor());
+    const qsizetype from = model_.lineOf(model_.cursor());
+    const qsizetype to = from + lines;
+    qsizetype position = 0;
+    if (to < 0)
+        position = 0; // up from the first line: to the start
+    else if (to >= model_.lineCount())
+        position = model_.size(); // down from the last line: to the end
+    else
+        position = model_.lineStart(to) + columnAt(to, desiredX_);
+    model_.setCursor(position, select);
+    cursorMoved();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    const qsizetype cursor = model_.cursor();
+
+    // Moves: the plain key moves the cursor, with Shift it extends the
+    // selection. Left and right on a selection go to its ends. The target is
+    // worked out only for the key pressed: a word move may scan far.
+    struct Move {
+        QKeySequence::StandardKey move;
+        QKeySequence::StandardKey select;
+    };
+    constexpr std::array moves{
+        Move{QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar},
+        Move{QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar},
+        Move{QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord},
+        Move{QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord},
+        Move{QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine},
+        Move{QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine},
+        Move{QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument},
+        Move{QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument},
+    };
+    for (const Move& move : moves) {
+        if (event->matches(move.select)) {
+            moveCursor(moveTarget(move.move), true);
+            return;
+        }
+        if (event->matches(move.move)) {
+            qsizetype to = 0;
+            if (model_.hasSelection() && move.move == QKeySequence::MoveToNextChar)
+                to = model_.selectionEnd();
+            else if (model_.hasSelection() && move.move == QKeySequence::MoveToPreviousChar)
+                to = model_.selectionStart();
+            else
+                to = moveTarget(move.move);
+            moveCursor(to, false);
+            return;
+        }
+    }
+
+    const qsizetype page = visibleLines();
+    if (event->matches(QKeySequence::MoveToNextLine) || event->matches(QKeySequence::SelectNextLine)) {
+        moveVertically(1, event->matches(QKeySequence::SelectNextLine));
+    } else if (event->matches(QKeySequence::MoveToPreviousLine) || event->matches(QKeySequence::SelectPreviousLine)) {
+        moveVertically(-1, event->matches(QKeySequence::SelectPreviousLine));
+    } else if (event->matches(QKeySequence::MoveToNextPage) || event->matches(QKeySequence::SelectNextPage)) {
+        verticalScrollBar()->setValue(clampToInt(verticalScrollBar()->value() + page));
+        moveVertically(page, event->matches(QKeySequence::SelectNextPage));
+    } else if (event->matches(QKeySequence::MoveToPreviousPage) ||
+               event->matches(QKeySequence::SelectPreviousPage)) {
+        verticalScrollBar()->setValue(clampToInt(verticalScrollBar()->value() - page));
+        moveVertically(-page, event->matches(QKeySequence::SelectPreviousPage));
+    } else if (event->matches(QKeySequence::Undo)) {
+        undo();
+    } else if (isRedo(event)) {
+        redo();
+    } else if (event->matches(QKeySequence::Cut)) {
+        cut();
+    } else if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::Delete)) {
+        model_.deleteForward();
+        textChanged();
+    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
+        model_.deleteTo(model_.previousWordStart(cursor));
+        textChanged();
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        model_.deleteTo(model_.nextWordStart(cursor));
+        textChanged();
+    } else if (hasCommandModifier(event)) {
+        event->ignore(); // Alt+G and the like are the window's
+    } else if (event->key() == Qt::Key_Backspace) {
+        model_.deleteBackward();
+        textChanged();
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        model_.insert(QStringLiteral("\n"), TextModel::EditKind::Typing);
+        textChanged();
+    } else if (event->key() == Qt::Key_Escape) {
+        event->accept(); // nothing to cancel, and no button to press
+    } else if (isTypable(event->text())) {
+        model_.insert(event->text(), TextModel::EditKind::Typing);
+        textChanged();
+    } else {
+        event->ignore();
+    }
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Only what an input method commits: its text in progress is not shown.
+    if (event->replacementLength() > 0) {
+        const qsizetype from = model_.cursor() + event->replacementStart();
+        model_.setCursor(from);
+        model_.setCursor(from + event->replacementLength(), true);
+    }
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        model_.insert(event->commitString(), TextModel::EditKind::Typing);
+        textChanged();
+    }
+    event->accept();
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const qsizetype lineStart = model_.lineStart(model_.lineOf(model_.cursor()));
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImHints:
+        return static_cast<int>(Qt::ImhMultiLine);
+    case Qt::ImCursorRectangle:
+        return cursorRect().translated(viewport()->pos());
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+        return clampToInt(model_.cursor() - lineStart);
+    case Qt::ImAnchorPosition:
+        return clampToInt(model_.anchor() - lineStart);
+    case Qt::ImSurroundingText:
+        return model_.lineText(model_.lineOf(model_.cursor())).toString();
+    case Qt::ImCurrentSelection:
+        return model_.selectedText();
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+} // namespace vorlind::textbox

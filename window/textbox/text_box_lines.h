@@ -1,0 +1,61 @@
+#pragma once
+
+// What the text box's files share about lines and positions: the margin,
+// the length past which a line is measured in chunks, and stepping over
+// surrogate pairs.
+
+#include <QString>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <climits>
+
+namespace vorlind::textbox::lines {
+
+// Space between the frame and the text, as in other text boxes.
+inline constexpr int Margin = 4;
+
+// Lines up to this long are laid out whole. Longer ones are measured a
+// character at a time, their x kept every LongLine characters, and only the
+// part in view is laid out: shaping megabytes of one line takes seconds.
+inline constexpr qsizetype LongLine = 4096;
+
+[[nodiscard]] inline int clampToInt(qsizetype value) noexcept
+{
+    return static_cast<int>(std::clamp<qsizetype>(value, 0, INT_MAX));
+}
+
+// The next and previous cursor positions, a surrogate pair being one step.
+[[nodiscard]] inline qsizetype nextPosition(QStringView text, qsizetype position) noexcept
+{
+    if (position >= text.size())
+        return text.size();
+    ++position;
+    if (position < text.size() && text[position - 1].isHighSurrogate() && text[position].isLowSurrogate())
+        ++position;
+    return position;
+}
+
+[[nodiscard]] inline qsizetype previousPosition(QStringView text, qsizetype position) noexcept
+{
+    if (position <= 0)
+        return 0;
+    --position;
+    if (position > 0 && text[position].isLowSurrogate() && text[position - 1].isHighSurrogate())
+        --position;
+    return position;
+}
+
+// One line of text laid out unwrapped, at 0,0.
+inline void layOut(QTextLayout& layout)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
+} // namespace vorlind::textbox::lines
