@@ -99,6 +99,7 @@ void ChartDetails::showMenu(const QPoint& globalPosition)
     QMenu menu(form_);
     menu.addAction(tr("Copy Chart"), this, &ChartDetails::copyChart);
     menu.addAction(tr("Copy Table"), this, &ChartDetails::copyTable);
+    Q_EMIT menuOpening(&menu, form_->mapFromGlobal(globalPosition));
     menu.exec(globalPosition);
 }
 

@@ -8,6 +8,7 @@
 
 class QEvent;
 class QKeyEvent;
+class QMenu;
 class QMimeData;
 class QPoint;
 class QWidget;
@@ -44,6 +45,11 @@ public:
     void copyChart() const;
     void copyTable() const;
     void copyChartAndTable() const;
+
+Q_SIGNALS:
+    // The context menu is about to open at a point of the form: others may
+    // add their items after the chart's own.
+    void menuOpening(QMenu* menu, const QPoint& formPosition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
