@@ -10,7 +10,7 @@
 
 #include "analysis/scan/number_scan.h"
 #include "analysis/scan/scan_kernels.h"
-#include "reference/ordered_passes.h"
+#include "tests/reference/ordered_passes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +60,7 @@ namespace {
 
 using vorlind::LeadingDigitTally;
 using vorlind::detail::ScanKernel;
+using vorlind::detail::scanWith;
 
 std::size_t DataSetBytes = 64U << 20; // --size-mib=N changes it, for experiments
 constexpr std::size_t OracleBytes = 256U << 10;
@@ -187,18 +188,6 @@ std::vector<DataSet>& dataSets()
 }
 
 // ---- Measurements -----------------------------------------------------------
-
-LeadingDigitTally scanWith(const ScanKernel& kernel, std::string_view text) noexcept
-{
-    vorlind::DigitArray<std::int64_t> counts;
-    bool inside = false;
-    kernel.bytes(text.data(), text.data() + text.size(), counts, inside);
-    LeadingDigitTally tally;
-    tally.counts = counts;
-    for (int d = vorlind::FirstDigit; d <= vorlind::LastDigit; ++d)
-        tally.total += counts[d];
-    return tally;
-}
 
 std::uint64_t scanAllocations = 0; // across every timed scan call
 

@@ -4,7 +4,7 @@
 // paste into a test, and aborts.
 
 #include "analysis/scan/scan_kernels.h"
-#include "reference/ordered_passes.h"
+#include "tests/reference/ordered_passes.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -18,19 +18,11 @@ namespace {
 using vorlind::DigitArray;
 using vorlind::LeadingDigitTally;
 using vorlind::detail::ScanKernel;
+using vorlind::detail::totalled;
 
 // The oracle rebuilds the text once per byte value: past a few KiB it would
 // set the pace, so longer inputs only compare the kernels with each other.
 constexpr std::size_t OracleLimit = 4096;
-
-LeadingDigitTally totalled(const DigitArray<std::int64_t>& counts)
-{
-    LeadingDigitTally tally;
-    tally.counts = counts;
-    for (int d = vorlind::FirstDigit; d <= vorlind::LastDigit; ++d)
-        tally.total += counts[d];
-    return tally;
-}
 
 // The text in two pieces, the state carried between them, so the carry into
 // a kernel is fuzzed too.
@@ -84,22 +76,24 @@ template <typename Unit, typename Pick>
 void checkEveryKernel(std::string_view input, std::basic_string_view<Unit> text, const char* reading,
                       std::size_t cut, Pick pick)
 {
-    const ScanKernel& scalar = vorlind::detail::builtScanKernels().front();
-    const LeadingDigitTally byScalar = scanWhole<Unit>(pick(scalar), text);
+    const ScanKernel& swar = vorlind::detail::builtScanKernels().front();
+    const LeadingDigitTally bySwar = scanWhole<Unit>(pick(swar), text);
     if (text.size() <= OracleLimit) {
         const LeadingDigitTally byOracle = vorlind::reference::orderedPassesScan(text);
-        if (byScalar != byOracle)
-            mismatch(input, reading, scalar.name, "the oracle", byScalar, byOracle);
+        if (bySwar != byOracle)
+            mismatch(input, reading, swar.name, "the oracle", bySwar, byOracle);
     }
     for (const ScanKernel& kernel : vorlind::detail::builtScanKernels()) {
         if (!kernel.runsHere())
             continue;
-        const LeadingDigitTally whole = scanWhole<Unit>(pick(kernel), text);
-        if (whole != byScalar)
-            mismatch(input, reading, kernel.name, "the scalar kernel", whole, byScalar);
+        if (&kernel != &swar) {
+            const LeadingDigitTally whole = scanWhole<Unit>(pick(kernel), text);
+            if (whole != bySwar)
+                mismatch(input, reading, kernel.name, "the SWAR kernel", whole, bySwar);
+        }
         const LeadingDigitTally inTwo = scanInTwo<Unit>(pick(kernel), text, cut);
-        if (inTwo != byScalar)
-            mismatch(input, reading, kernel.name, "the scalar kernel, in two pieces", inTwo, byScalar);
+        if (inTwo != bySwar)
+            mismatch(input, reading, kernel.name, "the SWAR kernel, in two pieces", inTwo, bySwar);
     }
 }
 

@@ -25,8 +25,18 @@ vorlind_ensure_packages() {
 # with a font to draw text in.
 VORLIND_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
 
-# The fuzz build: clang with libFuzzer and the sanitizer runtimes.
-VORLIND_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The fuzz build: clang, then libFuzzer and the sanitizer runtimes of the
+# same major version (14 on Debian 12, 18 on Ubuntu 24.04).
+vorlind_ensure_fuzz_packages() {
+    vorlind_ensure_packages clang
+    local major
+    major="$(clang --version | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1)"
+    if [ -z "$major" ]; then
+        echo "Cannot tell the version of clang from: $(clang --version | head -n 1)" >&2
+        return 1
+    fi
+    vorlind_ensure_packages "libclang-rt-$major-dev"
+}
 
 # The benchmarks: Google Benchmark.
 VORLIND_BENCH_PACKAGES=(libbenchmark-dev)

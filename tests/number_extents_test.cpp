@@ -3,6 +3,7 @@
 #include "analysis/scan/scan_kernels.h"
 
 #include "case_name.h"
+#include "kernels_here.h"
 
 #include <gtest/gtest.h>
 
@@ -298,32 +299,6 @@ TEST(NumberExtents, FindsAcrossLongStretches)
 
 // ---- Against the scan, on every kernel ------------------------------------------
 
-std::vector<const ScanKernel*> kernelsHere()
-{
-    std::vector<const ScanKernel*> kernels;
-    for (const ScanKernel& kernel : detail::builtScanKernels()) {
-        if (kernel.runsHere())
-            kernels.push_back(&kernel);
-    }
-    return kernels;
-}
-
-DigitArray<std::int64_t> countsWith(const ScanKernel& kernel, std::string_view text)
-{
-    DigitArray<std::int64_t> counts;
-    bool inside = false;
-    kernel.bytes(text.data(), text.data() + text.size(), counts, inside);
-    return counts;
-}
-
-DigitArray<std::int64_t> countsWith(const ScanKernel& kernel, std::u16string_view text)
-{
-    DigitArray<std::int64_t> counts;
-    bool inside = false;
-    kernel.units(text.data(), text.data() + text.size(), counts, inside);
-    return counts;
-}
-
 // Texts over an alphabet rich in what joins and splits numbers, with runs
 // long enough to cross the scan's blocks. Seeded, so a failure repeats.
 std::string randomText(std::mt19937_64& rng, std::size_t length)
@@ -380,8 +355,8 @@ TEST_P(ExtentsOnKernelTest, AsManyNumbersFoundAsTheScanCounts)
 {
     const ScanKernel& kernel = *GetParam();
     for (const Sample& s : samples()) {
-        const DigitArray<std::int64_t> byteCounts = countsWith(kernel, s.bytes);
-        const DigitArray<std::int64_t> unitCounts = countsWith(kernel, s.units);
+        const DigitArray<std::int64_t> byteCounts = detail::scanWith(kernel, std::string_view(s.bytes)).counts;
+        const DigitArray<std::int64_t> unitCounts = detail::scanWith(kernel, std::u16string_view(s.units)).counts;
         for (int d = FirstDigit; d <= LastDigit; ++d) {
             ASSERT_EQ(static_cast<std::int64_t>(numbersLeadingWith(std::string_view(s.bytes), d).size()),
                       byteCounts[d])
@@ -393,10 +368,8 @@ TEST_P(ExtentsOnKernelTest, AsManyNumbersFoundAsTheScanCounts)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, ExtentsOnKernelTest, ::testing::ValuesIn(kernelsHere()),
-                         [](const ::testing::TestParamInfo<const ScanKernel*>& row) {
-                             return std::string(row.param->name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Kernels, ExtentsOnKernelTest, ::testing::ValuesIn(detail::kernelsHere()),
+                         detail::KernelName{});
 
 // Every answer, at a few dozen seeded positions of each text, against the
 // numbers read the plain way.

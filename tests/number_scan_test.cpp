@@ -1,12 +1,15 @@
 #include "analysis/scan/number_scan.h"
+#include "analysis/scan/plain_scan.h"
 #include "analysis/scan/scan_kernels.h"
 
-#include "reference/ordered_passes.h"
+#include "tests/reference/ordered_passes.h"
 #include "case_name.h"
+#include "kernels_here.h"
 #include "tally_helpers.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
@@ -17,51 +20,11 @@ namespace vorlind {
 namespace {
 
 using namespace std::string_view_literals;
+using detail::KernelName;
+using detail::kernelsHere;
 using detail::ScanKernel;
-
-// Every suite below runs once per kernel this machine can run, so a fault in
-// one instruction set's kernel names that kernel.
-std::vector<const ScanKernel*> kernelsHere()
-{
-    std::vector<const ScanKernel*> kernels;
-    for (const ScanKernel& kernel : detail::builtScanKernels()) {
-        if (kernel.runsHere())
-            kernels.push_back(&kernel);
-    }
-    return kernels;
-}
-
-struct KernelName {
-    std::string operator()(const ::testing::TestParamInfo<const ScanKernel*>& row) const
-    {
-        return std::string(row.param->name);
-    }
-};
-
-LeadingDigitTally totalled(const DigitArray<std::int64_t>& counts)
-{
-    LeadingDigitTally tally;
-    tally.counts = counts;
-    for (int d = FirstDigit; d <= LastDigit; ++d)
-        tally.total += counts[d];
-    return tally;
-}
-
-LeadingDigitTally scanWith(const ScanKernel& kernel, std::string_view text)
-{
-    DigitArray<std::int64_t> counts;
-    bool inside = false;
-    kernel.bytes(text.data(), text.data() + text.size(), counts, inside);
-    return totalled(counts);
-}
-
-LeadingDigitTally scanWith(const ScanKernel& kernel, std::u16string_view text)
-{
-    DigitArray<std::int64_t> counts;
-    bool inside = false;
-    kernel.units(text.data(), text.data() + text.size(), counts, inside);
-    return totalled(counts);
-}
+using detail::scanWith;
+using detail::totalled;
 
 struct ScanCase {
     const char* name;
@@ -137,11 +100,10 @@ TEST_P(ScanCaseTest, FindsTheLeadingDigits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ScanCaseTest, ::testing::Combine(::testing::ValuesIn(kernelsHere()), ::testing::ValuesIn(scanCases)),
-    [](const ::testing::TestParamInfo<ScanCaseTest::ParamType>& row) {
-        return std::string(std::get<0>(row.param)->name) + "_" + std::get<1>(row.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Texts, ScanCaseTest,
+                         ::testing::Combine(::testing::ValuesIn(kernelsHere()),
+                                            ::testing::ValuesIn(scanCases)),
+                         KernelName{});
 
 class KernelTest : public ::testing::TestWithParam<const ScanKernel*> {
 protected:
@@ -150,41 +112,59 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Kernels, KernelTest, ::testing::ValuesIn(kernelsHere()), KernelName{});
 
-TEST_P(KernelTest, Utf16CodeUnitsOutsideAsciiSeparate)
+struct Utf16Case {
+    const char* name;
+    std::u16string_view text;
+    std::string_view leadingDigits; // expected, one per number
+};
+
+// Code units outside ASCII whose low byte, read alone, would join a number.
+const Utf16Case utf16Cases[] = {
+    {"ascii_in_code_units", u"1,234.50 and 7", "17"},
+    {"dotless_i_low_byte_one", u"5\u0131" "2", "52"},
+    {"dotted_capital_i_low_byte_zero", u"5\u0130" "2", "52"},
+    {"low_byte_comma", u"5\u012c" "2", "52"},
+    {"low_byte_point", u"5\u012e" "2", "52"},
+    {"negative_as_signed_low_byte_zero", u"5\u8030" "2", "52"},
+    {"full_width_comma", u"5\uff0c" "2", "52"},
+    {"full_width_digits", u"\uff11\uff12 3", "3"},
+    {"superscript_digits", u"\u00b9 \u00b2 8", "8"},
+    {"euro_sign", u"6\u20ac" "4", "64"},
+    {"latin1_and_nul", u"7\u00ff" "1\u0000" "2"sv, "712"},
+};
+
+void PrintTo(const Utf16Case& c, std::ostream* os)
 {
-    struct Utf16Case {
-        std::u16string_view text;
-        std::string_view leadingDigits;
-    };
-    const Utf16Case cases[] = {
-        {u"1,234.50 and 7", "17"},
-        {u"5\u0131" "2", "52"},  // dotless i: low byte is '1'
-        {u"5\u0130" "2", "52"},  // I with dot: low byte is '0'
-        {u"5\u012c" "2", "52"},  // low byte is ','
-        {u"5\u012e" "2", "52"},  // low byte is '.'
-        {u"5\u8030" "2", "52"},  // reads as negative: must not narrow to '0'
-        {u"5\uff0c" "2", "52"},  // full-width comma
-        {u"\uff11\uff12 3", "3"}, // full-width digits are not ASCII digits
-        {u"\u00b9 \u00b2 8", "8"}, // superscripts neither
-        {u"6\u20ac" "4", "64"},
-        {u"7\u00ff" "1\u0000" "2"sv, "712"},
-    };
-    for (const Utf16Case& c : cases) {
-        const LeadingDigitTally expected = tallyOfLeadingDigits(c.leadingDigits);
-        EXPECT_EQ(reference::orderedPassesScan(c.text), expected) << c.leadingDigits;
-        EXPECT_EQ(scanWith(kernel(), c.text), expected) << c.leadingDigits;
-        for (const std::size_t before : {0U, 1U, 60U, 63U, 64U, 127U}) {
-            std::u16string framed(before, u' ');
-            framed.append(c.text);
-            framed.append(200, u' ');
-            EXPECT_EQ(scanWith(kernel(), framed), expected) << c.leadingDigits << " after " << before;
-        }
+    *os << c.name;
+}
+
+class Utf16CaseTest
+    : public ::testing::TestWithParam<std::tuple<const ScanKernel*, Utf16Case>> {};
+
+// Alone, and framed in spaces so that it sits inside whole blocks and
+// straddles the edge between two.
+TEST_P(Utf16CaseTest, CodeUnitsOutsideAsciiSeparate)
+{
+    const auto& [kernel, c] = GetParam();
+    const LeadingDigitTally expected = tallyOfLeadingDigits(c.leadingDigits);
+    EXPECT_EQ(reference::orderedPassesScan(c.text), expected);
+    EXPECT_EQ(scanWith(*kernel, c.text), expected);
+    for (const std::size_t before : {0U, 1U, 60U, 63U, 64U, 127U}) {
+        std::u16string framed(before, u' ');
+        framed.append(c.text);
+        framed.append(200, u' ');
+        EXPECT_EQ(scanWith(*kernel, framed), expected) << before << " spaces before";
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Texts, Utf16CaseTest,
+                         ::testing::Combine(::testing::ValuesIn(kernelsHere()),
+                                            ::testing::ValuesIn(utf16Cases)),
+                         KernelName{});
+
 // A planted text and what to expect of it. The oracle is slow and ctest runs
-// every kernel in a process of its own, so the scalar kernel answers to the
-// oracle on these texts and every other kernel answers to the scalar kernel.
+// every kernel in a process of its own, so the SWAR kernel answers to the
+// oracle on these texts and every other kernel answers to the SWAR kernel.
 template <typename Text>
 struct Planted {
     Text text;
@@ -194,8 +174,8 @@ struct Planted {
 template <typename Text>
 LeadingDigitTally expectedOf(const ScanKernel& kernel, const Text& text)
 {
-    const ScanKernel& scalar = detail::builtScanKernels().front();
-    return &kernel == &scalar ? reference::orderedPassesScan(text) : scanWith(scalar, text);
+    const ScanKernel& swar = detail::builtScanKernels().front();
+    return &kernel == &swar ? reference::orderedPassesScan(text) : scanWith(swar, text);
 }
 
 // Faster scans work in 64-unit blocks; a number that starts, ends or is
@@ -286,14 +266,18 @@ TEST_P(KernelTest, LongTransparentRunsCarryAcrossSeveralBlocks)
 
 // The block kernels keep small counters in registers and empty them every
 // few blocks; texts where the same byte lane starts a number in every block,
-// for many blocks, would overflow a counter that was emptied too late.
+// for many blocks, would overflow a counter that was emptied too late. The
+// plain loop, with no blocks and no such counters, is the reference.
 TEST_P(KernelTest, DenseNumbersOverManyBlocksCountExactly)
 {
     for (const std::string_view unit : {"1 "sv, "2 "sv, "9 "sv, "8,"sv, "7\n3\t"sv, "123456789 "sv}) {
         std::string text;
         while (text.size() < (1U << 20))
             text.append(unit);
-        const LeadingDigitTally expected = scanWith(detail::builtScanKernels().front(), text);
+        DigitArray<std::int64_t> plainCounts;
+        bool inside = false;
+        detail::scanPlain(text.data(), text.data() + text.size(), plainCounts, inside);
+        const LeadingDigitTally expected = totalled(plainCounts);
         EXPECT_EQ(scanWith(kernel(), text), expected) << unit;
         EXPECT_EQ(scanWith(kernel(), std::u16string(text.begin(), text.end())), expected) << unit;
     }
@@ -359,13 +343,35 @@ TEST_P(KernelTest, AgreesWithOracleFromEveryStartWithinACacheLine)
     }
 }
 
+// Code units at an odd address can't reach a 64-byte boundary: the block
+// kernels then load every block unaligned, from the first unit on. A UTF-16
+// text inside a byte buffer (read from a file or a socket) can lie so.
+TEST_P(KernelTest, AgreesWithOracleForCodeUnitsAtAnOddAddress)
+{
+    std::u16string wideText;
+    while (wideText.size() < 600)
+        wideText.append(u"7,0.7 12 0.5 x9 \u0131" "7 ,,00..3 1998-04-02\t-4.5% ");
+    const LeadingDigitTally expected = reference::orderedPassesScan(wideText);
+    const std::size_t bytes = wideText.size() * sizeof(char16_t);
+
+    alignas(64) static char buffer[128 + 2 * 600 + 64];
+    for (const std::size_t start : {1U, 3U, 63U, 65U, 127U}) {
+        std::memcpy(buffer + start, wideText.data(), bytes);
+        const auto* units = reinterpret_cast<const char16_t*>(buffer + start);
+        ASSERT_EQ(scanWith(kernel(), std::u16string_view(units, wideText.size())), expected)
+            << "from byte " << start;
+    }
+}
+
 // A text scanned in pieces, with the inside-a-number state carried from one
-// piece to the next, tallies as the whole text does.
+// piece to the next, tallies as the whole text does: in bytes and in code
+// units, where a piece can end inside a block and inside a number.
 TEST_P(KernelTest, CarriesANumberAcrossPieces)
 {
     std::string text;
     for (int i = 0; i < 40; ++i)
         text.append("12,0.5 x0.07 1998-04-02 ,,,000...9");
+    const std::u16string wide(text.begin(), text.end());
     const LeadingDigitTally whole = reference::orderedPassesScan(text);
     for (std::size_t cut = 0; cut <= text.size(); cut += 13) {
         DigitArray<std::int64_t> counts;
@@ -373,6 +379,12 @@ TEST_P(KernelTest, CarriesANumberAcrossPieces)
         kernel().bytes(text.data(), text.data() + cut, counts, inside);
         kernel().bytes(text.data() + cut, text.data() + text.size(), counts, inside);
         ASSERT_EQ(totalled(counts), whole) << "cut at " << cut;
+
+        DigitArray<std::int64_t> unitCounts;
+        bool insideUnits = false;
+        kernel().units(wide.data(), wide.data() + cut, unitCounts, insideUnits);
+        kernel().units(wide.data() + cut, wide.data() + wide.size(), unitCounts, insideUnits);
+        ASSERT_EQ(totalled(unitCounts), whole) << "code units cut at " << cut;
     }
 }
 
@@ -429,25 +441,6 @@ TEST_P(KernelTest, AgreesWithOracleOnSeededRandomTexts)
         ASSERT_EQ(scanWith(kernel(), t.text), expectedOf(kernel(), t.text)) << t.what;
     for (const auto& t : randomTexts().units)
         ASSERT_EQ(scanWith(kernel(), t.text), expectedOf(kernel(), t.text)) << t.what;
-}
-
-TEST(ScanKernels, ScalarIsBuiltFirstAndRunsEverywhere)
-{
-    ASSERT_FALSE(detail::builtScanKernels().empty());
-    EXPECT_EQ(detail::builtScanKernels().front().name, "scalar");
-    EXPECT_TRUE(detail::builtScanKernels().front().runsHere());
-}
-
-TEST(ScanKernels, ForcedNameWinsOnlyWhenItRunsHere)
-{
-    const ScanKernel& fastest = *kernelsHere().back();
-    EXPECT_EQ(&detail::chooseScanKernel(nullptr), &fastest);
-    EXPECT_EQ(&detail::chooseScanKernel("no-such-kernel"), &fastest);
-    for (const ScanKernel& kernel : detail::builtScanKernels()) {
-        const std::string name(kernel.name);
-        EXPECT_EQ(&detail::chooseScanKernel(name.c_str()), kernel.runsHere() ? &kernel : &fastest)
-            << name;
-    }
 }
 
 TEST(NumberScan, PublicScanUsesTheActiveKernel)

@@ -10,6 +10,7 @@
 
 #include "analysis/scan/block_scan.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #define VORLIND_AVX512 __attribute__((target("avx512f,avx512bw,bmi,bmi2,popcnt")))
@@ -51,26 +52,33 @@ VORLIND_AVX512 inline __m512i joinerTable() noexcept
     return mask;
 }
 
-// The starts of one block, worked out in general registers.
-[[gnu::always_inline]] VORLIND_AVX512 inline std::uint64_t
-blockStarts(__m512i v, __m512i joiners, std::uint64_t& open) noexcept
-{
-    const std::uint64_t joins = inGeneralRegister(
-        _mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
-    const std::uint64_t aboveZero =
-        inGeneralRegister(_mm512_cmpgt_epi8_mask(v, _mm512_set1_epi8('0')));
-    return inGeneralRegister(startMask(joins & aboveZero, joins & ~aboveZero, open));
-}
+// The steps both AVX-512 kernels take alike (see block_loop.h): two blocks a
+// turn, each in one register, its masks from a byte shuffle and two compares
+// worked out in general registers.
+template <typename Unit>
+struct BlockSteps {
+    static constexpr std::size_t BlocksPerTurn = 2;
 
-VORLIND_AVX512 inline std::int64_t laneSum(__m512i v) noexcept
-{
-    alignas(64) std::uint64_t lanes[8];
-    _mm512_store_si512(lanes, v);
-    std::uint64_t sum = 0;
-    for (const std::uint64_t lane : lanes)
-        sum += lane;
-    return static_cast<std::int64_t>(sum);
-}
+    using Block = __m512i;
+
+    __m512i joiners;
+
+    VORLIND_AVX512 BlockSteps() noexcept : joiners(joinerTable()) {}
+
+    [[gnu::always_inline]] VORLIND_AVX512 Block load(const Unit* p) const noexcept
+    {
+        return load64(p);
+    }
+
+    [[gnu::always_inline]] VORLIND_AVX512 BlockMasks classify(Block v) const noexcept
+    {
+        const std::uint64_t joins =
+            inGeneralRegister(_mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
+        const std::uint64_t aboveZero =
+            inGeneralRegister(_mm512_cmpgt_epi8_mask(v, _mm512_set1_epi8('0')));
+        return {joins & aboveZero, joins & ~aboveZero};
+    }
+};
 
 } // namespace vorlind::detail::avx512
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // What every block kernel shares: the start mask of a 64-byte block from its
-// digit and transparent masks, and the bookkeeping around it.
+// digit and transparent masks, and the bookkeeping around it. The loop that
+// uses them is block_loop.h.
 
 #include "analysis/digit_array.h"
-#include "analysis/scan/scalar_scan.h"
+#include "analysis/scan/plain_scan.h"
 
 #include <algorithm>
 #include <bit>
@@ -34,6 +35,13 @@ inline constexpr std::size_t PrefetchAhead = 512;
 {
     return (open >> 63) != 0;
 }
+
+// Bit i of each mask is unit i of a block: what each instruction set works
+// out of a block, and all the start mask needs.
+struct BlockMasks {
+    std::uint64_t digits;      // '1'-'9'
+    std::uint64_t transparent; // ',' '.' '0'
+};
 
 // Bit i of each mask is byte i of the block: `digits` holds '1'-'9',
 // `transparent` holds ',' '.' '0'; every other byte separates. `open` comes
@@ -84,6 +92,15 @@ inline constexpr std::uint8_t joinerOfNibble[16] = {'0',  '1',  '2',  '3',  '4',
                        0, 0);
 }
 
+// A block of code units is two cache lines: both are asked for.
+template <typename Unit>
+[[gnu::always_inline]] inline void prefetchBlockAhead(const Unit* block) noexcept
+{
+    prefetchAhead(block);
+    if constexpr (sizeof(Unit) == 2)
+        prefetchAhead(block + BlockBytes / 2);
+}
+
 // The block kernels start with this: the units before the first 64-byte
 // boundary go through the plain loop, so that no block load straddles two
 // cache lines. A straddling load is two loads, and with the text streaming
@@ -100,25 +117,21 @@ template <typename Unit>
         return begin;
     const auto head = std::min((BlockBytes - misaligned) / sizeof(Unit),
                                static_cast<std::size_t>(end - begin));
-    scanScalar(begin, begin + head, counts, insideNumber);
+    scanPlain(begin, begin + head, counts, insideNumber);
     return begin + head;
 }
 
-// How every tallying block kernel ends: `firstEight[i]` of the numbers that
-// started in its blocks led with digit i + 1, the rest of all `starts` led
-// with 9, and the tail, shorter than a block, goes through the plain loop.
-template <typename Unit>
-void finishBlocks(const std::int64_t (&firstEight)[8], std::int64_t starts, std::uint64_t open,
-                  const Unit* tail, const Unit* end, DigitArray<std::int64_t>& counts,
-                  bool& insideNumber) noexcept
+// How the vector kernels hand over their tally: `firstEight[i]` of the
+// numbers that started in their blocks led with digit i + 1, and the rest of
+// all `starts` led with 9.
+inline void addLeadingDigits(const std::int64_t (&firstEight)[8], std::int64_t starts,
+                             DigitArray<std::int64_t>& counts) noexcept
 {
     for (int d = FirstDigit; d < LastDigit; ++d) {
         counts[d] += firstEight[d - FirstDigit];
         starts -= firstEight[d - FirstDigit];
     }
     counts[LastDigit] += starts;
-    insideNumber = runsOn(open);
-    scanScalar(tail, end, counts, insideNumber);
 }
 
 } // namespace vorlind::detail

@@ -4,7 +4,18 @@
 
 namespace vorlind {
 
-namespace {
+// Both run on the kernel chosen once for this CPU (see scan_kernels.h).
+LeadingDigitTally scanLeadingDigits(std::string_view text) noexcept
+{
+    return detail::scanWith(detail::activeScanKernel(), text);
+}
+
+LeadingDigitTally scanLeadingDigits(std::u16string_view text) noexcept
+{
+    return detail::scanWith(detail::activeScanKernel(), text);
+}
+
+namespace detail {
 
 LeadingDigitTally totalled(const DigitArray<std::int64_t>& counts) noexcept
 {
@@ -15,23 +26,22 @@ LeadingDigitTally totalled(const DigitArray<std::int64_t>& counts) noexcept
     return tally;
 }
 
-} // namespace
-
-// Both run on the kernel chosen once for this CPU (see scan_kernels.h).
-LeadingDigitTally scanLeadingDigits(std::string_view text) noexcept
+LeadingDigitTally scanWith(const ScanKernel& kernel, std::string_view text) noexcept
 {
     DigitArray<std::int64_t> counts;
     bool insideNumber = false;
-    detail::activeScanKernel().bytes(text.data(), text.data() + text.size(), counts, insideNumber);
+    kernel.bytes(text.data(), text.data() + text.size(), counts, insideNumber);
     return totalled(counts);
 }
 
-LeadingDigitTally scanLeadingDigits(std::u16string_view text) noexcept
+LeadingDigitTally scanWith(const ScanKernel& kernel, std::u16string_view text) noexcept
 {
     DigitArray<std::int64_t> counts;
     bool insideNumber = false;
-    detail::activeScanKernel().units(text.data(), text.data() + text.size(), counts, insideNumber);
+    kernel.units(text.data(), text.data() + text.size(), counts, insideNumber);
     return totalled(counts);
 }
+
+} // namespace detail
 
 } // namespace vorlind

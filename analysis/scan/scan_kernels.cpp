@@ -1,8 +1,7 @@
 #include "analysis/scan/scan_kernels.h"
 
-#include "analysis/scan/scalar_scan.h"
-
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vorlind::detail {
@@ -43,42 +42,60 @@ bool hasAvx512Gfni() noexcept
 }
 #endif
 
-constexpr std::array kernels{
-    ScanKernel{"scalar", scanBytesSwar, scanUnitsSwar, always},
-#if defined(__x86_64__)
-    ScanKernel{"sse2", scanBytesSse2, scanUnitsSse2, hasSse2},
-    ScanKernel{"avx2", scanBytesAvx2, scanUnitsAvx2, hasAvx2},
-    ScanKernel{"avx512", scanBytesAvx512, scanUnitsAvx512, hasAvx512},
-    ScanKernel{"avx512gfni", scanBytesAvx512Gfni, scanUnitsAvx512Gfni, hasAvx512Gfni},
-#endif
-};
+ScanKernel kernel(std::string_view name, KernelScans scans, bool (*runsHere)() noexcept) noexcept
+{
+    return {name, scans.bytes, scans.units, runsHere};
+}
 
 } // namespace
 
 std::span<const ScanKernel> builtScanKernels() noexcept
 {
+    static const std::array kernels{
+        kernel("swar", swarScans(), always),
+#if defined(__x86_64__)
+        kernel("sse2", sse2Scans(), hasSse2),
+        kernel("avx2", avx2Scans(), hasAvx2),
+        kernel("avx512", avx512Scans(), hasAvx512),
+        kernel("avx512gfni", avx512GfniScans(), hasAvx512Gfni),
+#endif
+    };
     return kernels;
 }
 
-const ScanKernel& chooseScanKernel(const char* forcedName) noexcept
+KernelChoice chooseScanKernel(const char* forcedName) noexcept
 {
-    if (forcedName != nullptr) {
-        for (const ScanKernel& kernel : kernels) {
-            if (kernel.name == forcedName && kernel.runsHere())
-                return kernel;
+    const std::span<const ScanKernel> kernels = builtScanKernels();
+    const ScanKernel* fastest = &kernels.front();
+    for (const ScanKernel& built : kernels) {
+        if (built.runsHere())
+            fastest = &built;
+    }
+    if (forcedName == nullptr || *forcedName == '\0')
+        return {fastest, {}};
+    for (const ScanKernel& built : kernels) {
+        if (built.name == forcedName) {
+            if (built.runsHere())
+                return {&built, {}};
+            return {fastest, "this CPU lacks its instructions"};
         }
     }
-    const ScanKernel* fastest = &kernels.front();
-    for (const ScanKernel& kernel : kernels) {
-        if (kernel.runsHere())
-            fastest = &kernel;
-    }
-    return *fastest;
+    return {fastest, "no kernel of that name is built"};
 }
 
 const ScanKernel& activeScanKernel() noexcept
 {
-    static const ScanKernel& active = chooseScanKernel(std::getenv("VORLIND_SCAN_KERNEL"));
+    // Once, so that a refused name is reported once, however many scans follow.
+    static const ScanKernel& active = []() -> const ScanKernel& {
+        const char* forcedName = std::getenv("VORLIND_SCAN_KERNEL");
+        const KernelChoice choice = chooseScanKernel(forcedName);
+        if (!choice.refusal.empty()) {
+            std::fprintf(stderr, "VORLIND_SCAN_KERNEL=%s: %.*s; scanning with %.*s\n", forcedName,
+                         static_cast<int>(choice.refusal.size()), choice.refusal.data(),
+                         static_cast<int>(choice.kernel->name.size()), choice.kernel->name.data());
+        }
+        return *choice.kernel;
+    }();
     return active;
 }
 

@@ -1,12 +1,11 @@
-// The scalar kernel: 64-byte blocks classified eight bytes at a time with
+// The SWAR kernel: 64-byte blocks classified eight bytes at a time with
 // plain 64-bit arithmetic (SIMD within a register), so it runs on any CPU.
-// The digit and transparent masks feed the same start-mask arithmetic as the
-// vector kernels (block_scan.h). The starts are tallied into counts packed in
-// a register: one by one where a block has few, eight bytes at a time where it
-// is crowded.
+// The starts are tallied into counts packed in a register: one by one where a
+// block has few, eight bytes at a time where it is crowded.
 
-#include "analysis/scan/block_scan.h"
-#include "analysis/scan/scalar_scan.h"
+#define VORLIND_BLOCK_TARGET // plain C++: any CPU
+#include "analysis/scan/block_loop.h"
+#include "analysis/scan/scan_kernels.h"
 
 #include <algorithm>
 #include <array>
@@ -79,14 +78,11 @@ inline constexpr std::uint64_t FromOne = EveryByte * (0x80 - '1');
 inline constexpr std::uint64_t PastNine = EveryByte * (0x80 - ('9' + 1));
 
 // The two masks of a block, a word at a time; the words stay in `words`, so
-// that code units are narrowed once.
+// that code units are narrowed once for both masks and the tally.
 template <typename Unit>
-[[gnu::always_inline]] inline void blockMasks(const Unit* p, std::uint64_t (&words)[8],
-                                              std::uint64_t& digits,
-                                              std::uint64_t& transparent) noexcept
+[[gnu::always_inline]] inline BlockMasks blockMasks(const Unit* p, std::uint64_t (&words)[8]) noexcept
 {
-    digits = 0;
-    transparent = 0;
+    BlockMasks masks{0, 0};
     for (unsigned i = 0; i < 8; ++i) {
         const std::uint64_t word = loadWord(p + 8 * i);
         words[i] = word;
@@ -97,9 +93,10 @@ template <typename Unit>
         // Of ',' - . / 0, the odd ones, '-' and '/', separate: bit 0 of each
         // byte moved up to bit 7 rules them out.
         const std::uint64_t transparentBytes = ((low + FromComma) ^ fromOne) & ascii & ~(word << 7);
-        digits |= gatherHighBits(digitBytes) << (8 * i);
-        transparent |= gatherHighBits(transparentBytes) << (8 * i);
+        masks.digits |= gatherHighBits(digitBytes) << (8 * i);
+        masks.transparent |= gatherHighBits(transparentBytes) << (8 * i);
     }
+    return masks;
 }
 
 // For starts packed close together, a tally free of branches: no two starts
@@ -151,11 +148,11 @@ template <typename Unit>
 {
     std::uint64_t sum = 0;
     for (; starts != 0; starts &= starts - 1)
-        sum += packedCountOne[byteOf(p[static_cast<unsigned>(std::countr_zero(starts))])];
+        sum += packedCountOne[byteOf(unitAt(p, static_cast<unsigned>(std::countr_zero(starts))))];
     return sum;
 }
 
-// How many bits are set, without a popcount instruction (the scalar kernel
+// How many bits are set, without a popcount instruction (the SWAR kernel
 // targets the first x86-64).
 [[gnu::always_inline]] inline std::uint64_t bitCount(std::uint64_t x) noexcept
 {
@@ -165,63 +162,57 @@ template <typename Unit>
     return (x * EveryByte) >> 56;
 }
 
+// Counts packed 7 bits per digit (see packedCountOne), emptied every three
+// blocks: no two starts are neighbours, so a block holds at most 32 of them.
 template <typename Unit>
-void scanSwar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
-              bool& insideNumber) noexcept
-{
-    begin = scanToBlockBoundary(begin, end, counts, insideNumber);
-    // No two starts are neighbours, so a block holds at most 32 of them, and
-    // three blocks fit in the 7-bit counts packed in one register.
-    constexpr std::size_t BlocksPerFlush = 3;
-    static_assert(BlocksPerFlush * BlockBytes / 2 < (1U << PackedCountBits));
+struct SwarSteps : DigitSums {
+    static constexpr std::size_t BlocksPerTurn = 1;
+    static constexpr std::size_t TurnsPerFlush = 3;
+    static_assert(TurnsPerFlush * BlockBytes / 2 < (1U << PackedCountBits));
     // Past this many starts in a block, tallying eight bytes at a time is
     // the faster way.
-    constexpr std::uint64_t DenseStarts = 12;
-    std::uint64_t open = openBefore(insideNumber);
-    const Unit* p = begin;
-    while (static_cast<std::size_t>(end - p) >= BlockBytes) {
-        const std::size_t blocks =
-            std::min(BlocksPerFlush, static_cast<std::size_t>(end - p) / BlockBytes);
-        std::uint64_t packed = 0;
-        for (std::size_t b = 0; b < blocks; ++b, p += BlockBytes) {
-            prefetchAhead(p);
-            if constexpr (sizeof(Unit) == 2)
-                prefetchAhead(p + BlockBytes / 2);
-            std::uint64_t words[8];
-            std::uint64_t digits;
-            std::uint64_t transparent;
-            blockMasks(p, words, digits, transparent);
-            const std::uint64_t starts = startMask(digits, transparent, open);
-            // Each block's counts in a value of their own: summed into
-            // `packed` directly, GCC kept it in memory, a store and a load
-            // per start.
-            const std::uint64_t blockCounts =
-                bitCount(starts) > DenseStarts ? tallyDense(words, starts) : tallySparse(p, starts);
-            packed += blockCounts;
-        }
-        for (int d = FirstDigit; d <= LastDigit; ++d) {
-            const auto shift = static_cast<unsigned>((d - FirstDigit) * PackedCountBits);
-            counts[d] +=
-                static_cast<std::int64_t>((packed >> shift) & ((1U << PackedCountBits) - 1));
-        }
+    static constexpr std::uint64_t DenseStarts = 12;
+
+    // A block is read, narrowed and classified in one pass over its words.
+    struct Block {
+        const Unit* p;
+        std::uint64_t words[8];
+        BlockMasks masks;
+    };
+    using Counters = std::uint64_t;
+
+    [[gnu::always_inline]] Block load(const Unit* p) const noexcept
+    {
+        Block block;
+        block.p = p;
+        block.masks = blockMasks(p, block.words);
+        return block;
     }
-    bool insideTail = runsOn(open);
-    scanScalar(p, end, counts, insideTail);
-    insideNumber = insideTail;
-}
+
+    [[gnu::always_inline]] BlockMasks classify(const Block& block) const noexcept
+    {
+        return block.masks;
+    }
+
+    [[gnu::always_inline]] void tally(const Block& block, std::uint64_t starts,
+                                      Counters& packed) const noexcept
+    {
+        // Each block's counts in a value of their own: summed into `packed`
+        // directly, GCC kept it in memory, a store and a load per start.
+        const std::uint64_t blockCounts = bitCount(starts) > DenseStarts
+                                              ? tallyDense(block.words, starts)
+                                              : tallySparse(block.p, starts);
+        packed += blockCounts;
+    }
+
+    void flush(Counters packed, Sums& sums) const noexcept { addPackedCounts(packed, sums); }
+};
 
 } // namespace
 
-void scanBytesSwar(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept
+KernelScans swarScans() noexcept
 {
-    scanSwar(begin, end, counts, insideNumber);
-}
-
-void scanUnitsSwar(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept
-{
-    scanSwar(begin, end, counts, insideNumber);
+    return {scanBlocks<SwarSteps, char>, scanBlocks<SwarSteps, char16_t>};
 }
 
 } // namespace vorlind::detail

@@ -1,11 +1,16 @@
 #pragma once
 
+// The plain loop: the number scan a character at a time, in plain C++. Every
+// block kernel begins and ends with it, for the units that do not fill a
+// whole aligned block.
+
 #include "analysis/digit_array.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace vorlind::detail {
@@ -45,6 +50,26 @@ inline constexpr auto packedCountOne = [] {
     return ones;
 }();
 
+// Unit `i` from `p`, read through memcpy: the block kernels take UTF-16 at an
+// odd address too (see scanToBlockBoundary), where a plain read would be a
+// misaligned one. On x86 it is the same single load.
+template <typename Unit>
+[[nodiscard, gnu::always_inline]] inline Unit unitAt(const Unit* p, std::size_t i) noexcept
+{
+    Unit unit;
+    std::memcpy(&unit, p + i, sizeof unit);
+    return unit;
+}
+
+// Adds a word of counts packed 7 bits per digit (see packedCountOne) to `counts`.
+inline void addPackedCounts(std::uint64_t packed, DigitArray<std::int64_t>& counts) noexcept
+{
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        const auto shift = static_cast<unsigned>((d - FirstDigit) * PackedCountBits);
+        counts[d] += static_cast<std::int64_t>((packed >> shift) & ((1U << PackedCountBits) - 1));
+    }
+}
+
 // A character as an index into the tables above. Widened without sign
 // extension, so a byte >= 128 or a code unit outside ASCII can never pass for
 // a digit, whatever char's sign; a code unit above 255 reads as 255, a
@@ -56,15 +81,14 @@ template <typename Unit>
     return code < 255U ? code : 255U;
 }
 
-// The plain one-pass scan, and the part of every faster scan that handles what
-// does not fill a whole block. `insideNumber` carries across calls, so a text
-// can be scanned in pieces: a number that runs to the end of one piece goes on
+// The plain one-pass scan. `insideNumber` carries across calls, so a text can
+// be scanned in pieces: a number that runs to the end of one piece goes on
 // into the next. `counts` gains one per number that starts in [begin, end).
 //
 // Branch-free: data-dependent branches on text mispredict on every number.
 template <typename Unit>
-void scanScalar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
-                bool& insideNumber) noexcept
+void scanPlain(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
+               bool& insideNumber) noexcept
 {
     // The counts of a run of characters stay in one register, 7 bits per
     // digit: no two starts are neighbours, so 254 characters hold at most
@@ -80,8 +104,8 @@ void scanScalar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& co
         // per pair rather than per character.
 #pragma GCC unroll 4
         for (; runEnd - p >= 2; p += 2) {
-            const std::uint32_t first = byteOf(p[0]);
-            const std::uint32_t second = byteOf(p[1]);
+            const std::uint32_t first = byteOf(unitAt(p, 0));
+            const std::uint32_t second = byteOf(unitAt(p, 1));
             const std::uint64_t firstRole = byteRoles[first];
             const std::uint64_t secondRole = byteRoles[second];
             const std::uint64_t firstDigit = firstRole >> 1;
@@ -98,26 +122,16 @@ void scanScalar(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& co
             inside = setByPair | (keptByPair & inside);
         }
         if (p != runEnd) {
-            const std::uint32_t byte = byteOf(*p);
+            const std::uint32_t byte = byteOf(unitAt(p, 0));
             const std::uint64_t role = byteRoles[byte];
             const std::uint64_t digit = role >> 1;
             packed += packedCountOne[byte] & (inside - 1);
             inside = digit | (role & inside);
             ++p;
         }
-        for (int d = FirstDigit; d <= LastDigit; ++d) {
-            const auto shift = static_cast<unsigned>((d - FirstDigit) * PackedCountBits);
-            counts[d] += static_cast<std::int64_t>((packed >> shift) & ((1U << PackedCountBits) - 1));
-        }
+        addPackedCounts(packed, counts);
     }
     insideNumber = inside != 0;
 }
-
-// The scalar kernel (scan_swar.cpp): whole blocks eight bytes at a time in
-// plain 64-bit words, the tail by scanScalar. Same contract as scanScalar.
-void scanBytesSwar(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept;
-void scanUnitsSwar(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
-                   bool& insideNumber) noexcept;
 
 } // namespace vorlind::detail
