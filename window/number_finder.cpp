@@ -63,6 +63,8 @@ NumberFinder::NumberFinder(QWidget* form, textbox::TextBox* textBox,
 void NumberFinder::chartDrawn(const LeadingDigitTally& tally)
 {
     chartTally_ = tally;
+    // "k of n" belonged to the chart before.
+    textBox_->setAccessibleDescription(QString());
     const QString hint = tr("Click to find these numbers in the text");
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         for (forms::FormLabel* bar : {expectedBars_[d], actualBars_[d]}) {

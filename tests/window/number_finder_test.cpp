@@ -6,6 +6,7 @@
 
 #include "qt_printers.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -92,6 +93,7 @@ TEST_F(NumberFinderTest, ClickOnABarSelectsTheFirstNumberLeadingWithItsDigit)
     EXPECT_EQ(text1()->cursorPosition(), Ledger.indexOf("71") + 2);
     EXPECT_TRUE(text1()->hasFocus());
     EXPECT_EQ(description(), "number 1 of 4 leading with 7");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(text1())->text(QAccessible::Description), description());
     EXPECT_EQ(form.numberFinder()->digit(), 7);
 
     // The expected bar finds the same numbers, from the cursor on.
@@ -109,6 +111,10 @@ TEST_F(NumberFinderTest, ClickOnABarSelectsTheFirstNumberLeadingWithItsDigit)
     QTest::mouseClick(bar("Label3", 9), Qt::LeftButton);
     EXPECT_EQ(text1()->selectedText(), "9,177");
     EXPECT_EQ(description(), "number 1 of 1 leading with 9");
+
+    // A new chart starts afresh.
+    go(Ledger);
+    EXPECT_TRUE(description().isEmpty());
 }
 
 TEST_F(NumberFinderTest, F3AndShiftF3StepThroughTheNumbersAndWrap)
