@@ -111,17 +111,21 @@ bool ChartDetails::isOverChart(const QPoint& formPosition) const
     return hasChart() && frame_->geometry().contains(formPosition);
 }
 
-void ChartDetails::showMenu(const QPoint& globalPosition)
+void ChartDetails::showMenu(const QPoint& globalPosition, bool fromKeyboard)
 {
     QMenu menu(form_);
     menu.addAction(tr("Copy Chart"), this, &ChartDetails::copyChart);
     menu.addAction(tr("Copy Table"), this, &ChartDetails::copyTable);
+    std::optional<QPoint> pointer;
+    if (!fromKeyboard)
+        pointer = form_->mapFromGlobal(globalPosition);
+    Q_EMIT menuOpening(&menu, pointer);
     menu.exec(globalPosition);
 }
 
 void ChartDetails::showMenuOverChart()
 {
-    showMenu(form_->mapToGlobal(frame_->geometry().center()));
+    showMenu(form_->mapToGlobal(frame_->geometry().center()), true);
 }
 
 bool ChartDetails::buttonHasFocus() const

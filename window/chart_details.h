@@ -5,12 +5,15 @@
 #include "analysis/share_table.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QEvent;
 class QKeyEvent;
+class QMenu;
 class QMimeData;
 class QPoint;
 class QShortcut;
@@ -59,6 +62,12 @@ public:
     void copyTable() const;
     void copyChartAndTable() const;
 
+Q_SIGNALS:
+    // The context menu is about to open: others may add their items after
+    // the chart's own. `pointerOnForm` is where the pointer asked for it, and
+    // empty when the keyboard did (then no bar is meant).
+    void menuOpening(QMenu* menu, std::optional<QPoint> pointerOnForm);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,7 +79,7 @@ private:
     // Each adds its form to `data` and hands it back.
     QMimeData* chartData(QMimeData* data) const;
     QMimeData* tableData(QMimeData* data) const;
-    void showMenu(const QPoint& globalPosition);
+    void showMenu(const QPoint& globalPosition, bool fromKeyboard = false);
     // From the keyboard: over the middle of the chart.
     void showMenuOverChart();
 

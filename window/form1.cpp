@@ -5,6 +5,7 @@
 #include "analysis/share_table.h"
 #include "chart/chart_layout.h"
 #include "window/chart_details.h"
+#include "window/number_finder.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
 #include "window/textbox/text_box.h"
@@ -72,6 +73,7 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
     layOutControls();
     chartDetails_ = new ChartDetails(this, chartFrame_, expectedBars_, actualBars_, textBox_,
                                      {goButton_, resetButton_});
+    numberFinder_ = new NumberFinder(this, textBox_, expectedBars_, actualBars_, chartDetails_);
     connect(goButton_, &QPushButton::clicked, this, &Form1::goClick);
     connect(resetButton_, &QPushButton::clicked, this, &Form1::resetClick);
     formLoad();
@@ -200,6 +202,7 @@ void Form1::drawChart(const LeadingDigitTally& tally)
     baseline_->setY1(static_cast<float>(layout.baselineY));
     baseline_->setY2(static_cast<float>(layout.baselineY));
     chartDetails_->describe(tally, actual);
+    numberFinder_->chartDrawn(tally);
     setOuterWidthTwips(WideWidth);
 }
 

@@ -88,7 +88,8 @@ TEST_F(ChartDetailsTest, BarsAndFrameDescribeTheLastChart)
     for (const char* array : {"Label2", "Label3"}) {
         SCOPED_TRACE(array);
         EXPECT_EQ(bar(array, 1)->toolTip(), "Digit 1\n3 of 5 values\nActual 60.0 %, expected 30.1 %\n"
-                                            "Expected count 1.5\nz = +0.97 (above expected)");
+                                            "Expected count 1.5\nz = +0.97 (above expected)\n"
+                                            "Click to find these numbers in the text");
         EXPECT_EQ(bar(array, 1)->accessibleName(), "digit 1, expected 30.1 %, actual 60.0 %");
         EXPECT_EQ(bar(array, 9)->accessibleName(), "digit 9, expected 4.6 %, actual 0.0 %");
     }
@@ -125,7 +126,7 @@ TEST_F(ChartDetailsTest, MenuCopiesTheTableAsColumnsAndTheChartAsAPicture)
 {
     go(QStringLiteral("12 15 17 23 38"));
     const QStringList offered = openMenuOn(bar("Label2", 4), QStringLiteral("Copy Table"));
-    EXPECT_EQ(offered, QStringList({"Copy Chart", "Copy Table"}));
+    EXPECT_EQ(offered, QStringList({"Copy Chart", "Copy Table", "", "Copy Numbers Leading with 4"}));
 
     const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 10);
