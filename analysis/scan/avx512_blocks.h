@@ -45,10 +45,15 @@ VORLIND_AVX512 inline __m512i joinerTable() noexcept
 
 // Keeps a mask in a general register. Left alone, GCC does the start-mask
 // arithmetic in mask registers, and the moves between the two kinds of
-// register cost more than the arithmetic.
+// register cost more than the arithmetic. Volatile, so that these stay in
+// the order the block loop asks for them: each block's masks, then its
+// starts, before the next block's masks. Free to move, GCC hoisted both
+// blocks' compares ahead of the first block's starts, and the GFNI kernel
+// fell from about 0.65x to 0.5x memchr on the machine we measure on (AMD
+// EPYC, 64 MiB side by side), the BW kernel unchanged either way.
 [[gnu::always_inline]] inline std::uint64_t inGeneralRegister(std::uint64_t mask) noexcept
 {
-    asm("" : "+r"(mask));
+    asm volatile("" : "+r"(mask));
     return mask;
 }
 
