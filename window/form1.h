@@ -26,6 +26,7 @@ namespace vorlind {
 struct LeadingDigitTally;
 
 class ChartDetails;
+class NumberFinder;
 
 namespace forms {
 class FormLabel;
@@ -60,6 +61,11 @@ public:
 
     // The figures behind the chart: tooltips, accessible names, copying.
     [[nodiscard]] ChartDetails* chartDetails() const noexcept { return chartDetails_; }
+    // From a bar to the numbers behind it: click, F3, Shift+F3, copying.
+    [[nodiscard]] NumberFinder* numberFinder() const noexcept { return numberFinder_; }
+
+protected:
+    void placeControls() override;
 
 private:
     void layOutControls();
@@ -85,6 +91,7 @@ private:
     forms::FormLabel* textCaption_ = nullptr;
     forms::FormLabel* chartFrame_ = nullptr;
     ChartDetails* chartDetails_ = nullptr;
+    NumberFinder* numberFinder_ = nullptr;
 };
 
 } // namespace vorlind

@@ -91,7 +91,7 @@ void TextBox::edit(qsizetype from, qsizetype to, const std::function<void()>& ch
 {
     const qsizetype sizeBefore = model_.size();
     const bool heard = announcesText(to - from);
-    const QString removed = heard ? model_.text().sliced(from, to - from) : QString();
+    const QString removed = heard ? model_.view(from, to).toString() : QString();
     change();
     const qsizetype inserted = model_.size() - sizeBefore + (to - from);
     if (heard && announcesText(inserted))
@@ -101,23 +101,21 @@ void TextBox::edit(qsizetype from, qsizetype to, const std::function<void()>& ch
 
 void TextBox::editSomewhere(const std::function<void()>& change)
 {
-    // Undo and redo know their range only inside the model: compare the
-    // text before and after. Holding the text before makes the model copy
-    // it, so a long text is compared only while an assistive tool listens.
-    if (!announcesText(model_.size())) {
-        change();
-        textChanged();
-        return;
-    }
-    const QString before = model_.text();
+    // Undo and redo know their range only inside the model, which says
+    // what its last change did (the text removed shared, not copied).
+    const quint64 revision = model_.revision();
     change();
-    const QString& after = model_.text();
-    const qsizetype common = std::min(before.size(), after.size());
-    const qsizetype head = std::mismatch(before.begin(), before.begin() + common, after.begin()).first - before.begin();
-    const qsizetype tail =
-        std::mismatch(before.rbegin(), before.rbegin() + (common - head), after.rbegin()).first - before.rbegin();
-    announceTextChange(head, before.sliced(head, before.size() - head - tail), after.size() - head - tail);
+    if (model_.revision() != revision) {
+        const TextModel::Change& done = model_.lastChange();
+        if (announcesText(std::max(done.removedLength, done.insertedLength)))
+            announceTextChange(done.position, done.removed, done.insertedLength);
+    }
     textChanged();
+}
+
+void TextBox::deleteAll()
+{
+    editSomewhere([this] { model_.deleteAll(); }); // the text removed is heard without a copy
 }
 
 void TextBox::insertText(const QString& text, TextModel::EditKind kind)
@@ -130,7 +128,7 @@ void TextBox::deleteBackward()
     if (model_.hasSelection())
         edit(model_.selectionStart(), model_.selectionEnd(), [this] { model_.deleteBackward(); });
     else
-        edit(previousPosition(model_.text(), model_.cursor()), model_.cursor(), [this] { model_.deleteBackward(); });
+        edit(model_.previousPosition(model_.cursor()), model_.cursor(), [this] { model_.deleteBackward(); });
 }
 
 void TextBox::deleteForward()
@@ -138,7 +136,7 @@ void TextBox::deleteForward()
     if (model_.hasSelection())
         edit(model_.selectionStart(), model_.selectionEnd(), [this] { model_.deleteForward(); });
     else
-        edit(model_.cursor(), nextPosition(model_.text(), model_.cursor()), [this] { model_.deleteForward(); });
+        edit(model_.cursor(), model_.nextPosition(model_.cursor()), [this] { model_.deleteForward(); });
 }
 
 void TextBox::deleteTo(qsizetype position)

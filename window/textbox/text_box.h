@@ -53,6 +53,8 @@ public:
     [[nodiscard]] QString toPlainText() const { return model_.text(); }
     void setPlainText(const QString& text);
     void clear() { setPlainText(QString()); }
+    // Empties the box as one edit that Undo brings back (Reset).
+    void deleteAll();
 
     [[nodiscard]] qsizetype lineCount() const noexcept { return model_.lineCount(); }
     [[nodiscard]] qsizetype cursorPosition() const noexcept { return model_.cursor(); }

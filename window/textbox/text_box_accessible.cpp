@@ -336,7 +336,7 @@ void TextBox::announceTextChange(qsizetype position, const QString& removed, qsi
         return;
     const QString inserted = position == 0 && insertedLength == model_.size()
                                  ? model_.text()
-                                 : model_.text().sliced(position, insertedLength);
+                                 : model_.view(position, position + insertedLength).toString();
     const int at = clampToInt(position);
     if (removed.isEmpty()) {
         QAccessibleTextInsertEvent event(this, at, inserted);

@@ -70,9 +70,8 @@ void TextBox::commitPreedit()
 
 qsizetype TextBox::surroundingStart() const
 {
-    const QString& text = model_.text();
     qsizetype start = std::max(model_.lineStart(model_.lineOf(model_.cursor())), model_.cursor() - SurroundingReach);
-    if (start > 0 && start < text.size() && text[start].isLowSurrogate())
+    if (start > 0 && start < model_.size() && model_.at(start).isLowSurrogate())
         ++start;
     return start;
 }
@@ -86,11 +85,12 @@ qreal TextBox::preeditCursorX() const
 
 QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    const QString& text = model_.text();
+    // Read through the model's views: the whole text would close the gap
+    // where typing goes on, for every query.
     const qsizetype line = model_.lineOf(model_.cursor());
     const qsizetype start = surroundingStart();
     qsizetype end = std::min(model_.lineEnd(line), model_.cursor() + SurroundingReach);
-    if (end < text.size() && end > 0 && text[end].isLowSurrogate())
+    if (end < model_.size() && end > 0 && model_.at(end).isLowSurrogate())
         ++end;
     switch (query) {
     case Qt::ImEnabled:
@@ -104,7 +104,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImFont:
         return font();
     case Qt::ImSurroundingText:
-        return text.sliced(start, end - start);
+        return model_.view(start, end).toString();
     case Qt::ImCursorPosition:
         return clampToInt(model_.cursor() - start);
     case Qt::ImAnchorPosition:
@@ -112,9 +112,9 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImAbsolutePosition:
         return clampToInt(model_.cursor());
     case Qt::ImTextBeforeCursor:
-        return text.sliced(start, model_.cursor() - start);
+        return model_.view(start, model_.cursor()).toString();
     case Qt::ImTextAfterCursor:
-        return text.sliced(model_.cursor(), end - model_.cursor());
+        return model_.view(model_.cursor(), end).toString();
     case Qt::ImCurrentSelection:
         return model_.selectionEnd() - model_.selectionStart() <= SurroundingReach ? model_.selectedText()
                                                                                      : QString();

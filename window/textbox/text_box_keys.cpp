@@ -74,9 +74,9 @@ qsizetype TextBox::moveTarget(QKeySequence::StandardKey move) const
     const qsizetype cursor = model_.cursor();
     switch (move) {
     case QKeySequence::MoveToNextChar:
-        return nextPosition(model_.text(), cursor);
+        return model_.nextPosition(cursor);
     case QKeySequence::MoveToPreviousChar:
-        return previousPosition(model_.text(), cursor);
+        return model_.previousPosition(cursor);
     case QKeySequence::MoveToNextWord:
         return model_.nextWordStart(cursor);
     case QKeySequence::MoveToPreviousWord:
