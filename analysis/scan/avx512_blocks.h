@@ -45,15 +45,21 @@ VORLIND_AVX512 inline __m512i joinerTable() noexcept
 
 // Keeps a mask in a general register. Left alone, GCC does the start-mask
 // arithmetic in mask registers, and the moves between the two kinds of
-// register cost more than the arithmetic. Volatile, so that these stay in
-// the order the block loop asks for them: each block's masks, then its
-// starts, before the next block's masks. Free to move, GCC hoisted both
-// blocks' compares ahead of the first block's starts, and the GFNI kernel
-// fell from about 0.65x to 0.5x memchr on the machine we measure on (AMD
-// EPYC, 64 MiB side by side), the BW kernel unchanged either way.
+// register cost more than the arithmetic. For blocks of bytes the barrier is
+// also volatile, so that these stay in the order the block loop asks for
+// them: each block's masks, then its starts, before the next block's masks.
+// Free to move, GCC hoisted both blocks' compares ahead of the first block's
+// starts, and the GFNI kernel fell from about 0.65x to 0.5x memchr (AMD
+// EPYC, 64 MiB side by side). Code units measured no better for the fixed
+// order, and perhaps worse (about 0.7x against 0.8x, on a noisy machine), so
+// they keep the free one.
+template <typename Unit>
 [[gnu::always_inline]] inline std::uint64_t inGeneralRegister(std::uint64_t mask) noexcept
 {
-    asm volatile("" : "+r"(mask));
+    if constexpr (sizeof(Unit) == 1)
+        asm volatile("" : "+r"(mask));
+    else
+        asm("" : "+r"(mask));
     return mask;
 }
 
@@ -78,9 +84,9 @@ struct BlockSteps {
     [[gnu::always_inline]] VORLIND_AVX512 BlockMasks classify(Block v) const noexcept
     {
         const std::uint64_t joins =
-            inGeneralRegister(_mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
+            inGeneralRegister<Unit>(_mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
         const std::uint64_t aboveZero =
-            inGeneralRegister(_mm512_cmpgt_epi8_mask(v, _mm512_set1_epi8('0')));
+            inGeneralRegister<Unit>(_mm512_cmpgt_epi8_mask(v, _mm512_set1_epi8('0')));
         return {joins & aboveZero, joins & ~aboveZero};
     }
 };

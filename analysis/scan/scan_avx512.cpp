@@ -51,7 +51,7 @@ struct Avx512Steps : avx512::BlockSteps<Unit>, NibblePairTally<Lanes512> {
     [[gnu::always_inline]] VORLIND_AVX512 void tally(Block v, std::uint64_t starts,
                                                      Counters& c) const noexcept
     {
-        starts = avx512::inGeneralRegister(starts);
+        starts = avx512::inGeneralRegister<Unit>(starts);
         // A start's low nibble is its digit; every other byte reads as zero.
         c.ones = _mm512_add_epi8(c.ones, _mm512_maskz_shuffle_epi8(starts, ones, v));
         c.threes = _mm512_add_epi8(c.threes, _mm512_maskz_shuffle_epi8(starts, threes, v));

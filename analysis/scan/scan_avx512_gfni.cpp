@@ -46,7 +46,7 @@ struct Avx512GfniSteps : avx512::BlockSteps<Unit>, LaneTally<Lanes512> {
     [[gnu::always_inline]] VORLIND_AVX512_GFNI void tally(Block v, std::uint64_t starts,
                                                           Counters& c) const noexcept
     {
-        starts = avx512::inGeneralRegister(starts);
+        starts = avx512::inGeneralRegister<Unit>(starts);
         const __m512i oneHotStarts = _mm512_maskz_shuffle_epi8(starts, oneHot, v);
         const __m512i onTheirSide = _mm512_gf2p8affine_epi64_epi8(bitOfByte, oneHotStarts, 0);
         c.bytes = _mm512_add_epi8(c.bytes, _mm512_popcnt_epi8(onTheirSide));
