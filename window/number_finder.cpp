@@ -40,7 +40,6 @@ NumberFinder::NumberFinder(QWidget* form, textbox::TextBox* textBox,
                            const DigitArray<forms::FormLabel*>& expectedBars,
                            const DigitArray<forms::FormLabel*>& actualBars, ChartDetails* chartDetails)
     : QObject(form),
-      form_(form),
       textBox_(textBox),
       expectedBars_(expectedBars),
       actualBars_(actualBars),
@@ -203,7 +202,10 @@ bool NumberFinder::eventFilter(QObject* watched, QEvent* event)
     auto* bar = static_cast<QWidget*>(watched);
     if (click->button() != Qt::LeftButton || !bar->rect().contains(click->position().toPoint()))
         return false;
-    findFirst(digitAt(bar->mapTo(form_, bar->rect().center())));
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        if (bar == expectedBars_[d] || bar == actualBars_[d])
+            findFirst(d);
+    }
     return true;
 }
 

@@ -75,7 +75,6 @@ private:
     [[nodiscard]] int digitAt(const QPoint& formPosition) const;
     void addMenuItems(QMenu* menu, const QPoint& formPosition);
 
-    QWidget* form_;
     textbox::TextBox* textBox_;
     DigitArray<forms::FormLabel*> expectedBars_;
     DigitArray<forms::FormLabel*> actualBars_;
