@@ -31,8 +31,36 @@ TEST(FitReport, DigitSummaryGivesCountSharesAndScore)
                                      "2 of 3 values\n"
                                      "Actual 66.7 %, expected 30.1 %\n"
                                      "Expected count 0.9\n"
-                                     "z = 0.75");
+                                     "z = +0.75 (above expected)");
     EXPECT_EQ(digitAccessibleName(fit, 9), "digit 9, expected 4.6 %, actual 0.0 %");
+}
+
+// The sign of z says which way a digit strays; counts are grouped in
+// thousands for reading.
+TEST(FitReport, DigitSummarySignsTheScoreAndGroupsLargeCounts)
+{
+    const LeadingDigitTally tally = manyLeadingWithOne(1234567, 1080247);
+    const FitStatistics fit = fitStatistics(tally);
+    EXPECT_EQ(fit.total, 9876543);
+    const std::string one = digitSummary(fit, 1);
+    EXPECT_NE(one.find("1,234,567 of 9,876,543 values\n"), std::string::npos) << one;
+    EXPECT_NE(one.find("Expected count 2,973,"), std::string::npos) << one;
+    EXPECT_NE(one.find("\nz = -"), std::string::npos) << one;
+    EXPECT_NE(one.find("(below expected)"), std::string::npos) << one;
+    const std::string nine = digitSummary(fit, 9);
+    EXPECT_NE(nine.find("\nz = +"), std::string::npos) << nine;
+    EXPECT_NE(nine.find("(above expected)"), std::string::npos) << nine;
+    EXPECT_EQ(fitVerdict(fit).rfind("9,876,543 values analysed\n", 0), 0U);
+
+    // A z within the continuity correction reads 0.00, with no direction.
+    const std::string two = digitSummary(fitStatistics(twoOnesOneTwo), 2);
+    EXPECT_TRUE(two.ends_with("\nz = 0.00")) << two;
+
+    // The table keeps plain numbers, the sign only where z is below zero.
+    const std::string table = tabSeparatedTable(fit, actualPerMille(tally));
+    EXPECT_NE(table.find("\n1\t1234567\t"), std::string::npos) << table;
+    EXPECT_NE(table.find("\t-"), std::string::npos) << table;
+    EXPECT_EQ(table.find('+'), std::string::npos) << table;
 }
 
 TEST(FitReport, DigitThatStandsOutIsMarked)

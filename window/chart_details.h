@@ -6,11 +6,15 @@
 
 #include <QObject>
 
+#include <initializer_list>
+#include <vector>
+
 class QEvent;
 class QKeyEvent;
 class QMenu;
 class QMimeData;
 class QPoint;
+class QShortcut;
 class QWidget;
 
 namespace vorlind {
@@ -20,11 +24,20 @@ struct LeadingDigitTally;
 namespace forms {
 class FormLabel;
 }
+namespace textbox {
+class TextBox;
+}
 
 // The figures behind the chart, one hover or one keystroke away: tooltips and
 // accessible names on the bars and the frame, and copying the chart as a
 // picture or as a table (a context menu on the chart area, and Ctrl+C while
 // the frame has the focus or the pointer is over the chart).
+//
+// The keyboard alone reaches them too, with the Tab order left to the text box
+// and the buttons: Ctrl+Shift+C copies chart and table from anywhere in the
+// window, Shift+F10 or the Menu key on Go or Reset opens the chart's menu, and
+// Ctrl+C with the pointer over the chart copies it unless the text box has a
+// selection to copy.
 //
 // It only describes the chart that the window has drawn, and adds no control:
 // the window calls describe() after each Go that finds numbers, and a Go that
@@ -34,7 +47,8 @@ class ChartDetails : public QObject {
 
 public:
     ChartDetails(QWidget* form, forms::FormLabel* frame, const DigitArray<forms::FormLabel*>& expectedBars,
-                 const DigitArray<forms::FormLabel*>& actualBars);
+                 const DigitArray<forms::FormLabel*>& actualBars, textbox::TextBox* textBox,
+                 std::initializer_list<QWidget*> buttons);
 
     void describe(const LeadingDigitTally& tally, const PerMilleShares& actual);
 
@@ -48,24 +62,32 @@ public:
 
 Q_SIGNALS:
     // The context menu is about to open at a point of the form: others may
-    // add their items after the chart's own.
-    void menuOpening(QMenu* menu, const QPoint& formPosition);
+    // add their items after the chart's own. `atPointer` is false when the
+    // keyboard opened it, and the point only the chart's middle.
+    void menuOpening(QMenu* menu, const QPoint& formPosition, bool atPointer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     [[nodiscard]] bool isOverChart(const QPoint& formPosition) const;
-    [[nodiscard]] bool isCopyForTheChart(const QKeyEvent& key) const;
+    [[nodiscard]] bool isCopyForTheChart(const QObject* watched, const QKeyEvent& key) const;
+    [[nodiscard]] bool isMenuKeyOnAButton(const QKeyEvent& key) const;
+    [[nodiscard]] bool buttonHasFocus() const;
     // Each adds its form to `data` and hands it back.
     QMimeData* chartData(QMimeData* data) const;
     QMimeData* tableData(QMimeData* data) const;
-    void showMenu(const QPoint& globalPosition);
+    void showMenu(const QPoint& globalPosition, bool atPointer);
+    // From the keyboard: over the middle of the chart.
+    void showMenuOverChart();
 
     QWidget* form_;
     forms::FormLabel* frame_;
     DigitArray<forms::FormLabel*> expectedBars_;
     DigitArray<forms::FormLabel*> actualBars_;
+    textbox::TextBox* textBox_;
+    std::vector<QWidget*> buttons_;
+    QShortcut* copyBoth_;
     FitStatistics fit_;
     PerMilleShares actual_;
 };

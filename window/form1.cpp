@@ -11,10 +11,10 @@
 #include "window/textbox/text_box.h"
 #include "window/forms/message_box.h"
 #include "window/forms/mouse_pointer.h"
+#include "window/forms/twips.h"
 
 #include <QColor>
 #include <QFont>
-#include <QPalette>
 #include <QPushButton>
 #include <QString>
 
@@ -47,11 +47,12 @@ constexpr DigitArray<float> ExpectedBarLeft{{5160, 5745, 6315, 6900, 7485, 8055,
 constexpr DigitArray<float> ActualBarLeft{{5400, 5985, 6555, 7140, 7725, 8295, 8880, 9465, 10035}};
 
 // The text box's small font: "Small Fonts" 6 pt where the system has it,
-// else a small sans-serif of the same size.
+// else a small sans-serif of the same size. It grows with the form when the
+// interface font is larger than the form was laid out for.
 [[nodiscard]] QFont smallFont()
 {
     QFont font(QStringLiteral("Small Fonts"));
-    font.setPointSizeF(6);
+    font.setPointSizeF(6 * forms::interfaceFontScale());
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -70,7 +71,8 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorlind"));
     layOutControls();
-    chartDetails_ = new ChartDetails(this, chartFrame_, expectedBars_, actualBars_);
+    chartDetails_ = new ChartDetails(this, chartFrame_, expectedBars_, actualBars_, textBox_,
+                                     {goButton_, resetButton_});
     numberFinder_ = new NumberFinder(this, textBox_, expectedBars_, actualBars_, chartDetails_);
     connect(goButton_, &QPushButton::clicked, this, &Form1::goClick);
     connect(resetButton_, &QPushButton::clicked, this, &Form1::resetClick);
@@ -121,14 +123,13 @@ void Form1::layOutControls()
         expectedBars_[d]->setBackColor(Cyan);
         expectedBars_[d]->setSingleBorder();
         expectedBars_[d]->setCaptionAlignment(Centred);
-        expectedBars_[d]->setForeColor(palette().color(QPalette::WindowText));
     }
 
     textCaption_ = addLabel("Label1", QStringLiteral("Text for analysis:"), {120, 120, 4455, 255});
 
+    // Opaque in the window colour, caption in the window-text colour: a
+    // label's own colours, so the frame follows the desktop's palette.
     chartFrame_ = addLabel("Label4", {}, {4800, 120, 5895, 4575});
-    chartFrame_->setBackColor(palette().color(QPalette::Window));
-    chartFrame_->setForeColor(palette().color(QPalette::WindowText));
     chartFrame_->setSingleBorder();
 
     std::vector<QWidget*> frontToBack{resetButton_, goButton_, textBox_, creditLine_, actualSwatch_,
@@ -143,6 +144,14 @@ void Form1::layOutControls()
 
     setTabOrder(textBox_, goButton_);
     setTabOrder(goButton_, resetButton_);
+}
+
+// The interface font changed: the text box's small font follows it.
+void Form1::placeControls()
+{
+    if (textBox_ != nullptr)
+        textBox_->setFont(smallFont());
+    Form::placeControls();
 }
 
 // Before the window first shows: narrow, with the chart out of view.
@@ -164,10 +173,11 @@ void Form1::goClick()
     forms::setMousePointer(MousePointer::Default);
 }
 
-// Reset: clear the text. The chart stays as it is.
+// Reset: clear the text, as an edit that Undo takes back. The chart stays as
+// it is.
 void Form1::resetClick()
 {
-    textBox_->clear();
+    textBox_->deleteAll();
 }
 
 void Form1::drawChart(const LeadingDigitTally& tally)

@@ -64,6 +64,9 @@ public:
     // From a bar to the numbers behind it: click, F3, Shift+F3, copying.
     [[nodiscard]] NumberFinder* numberFinder() const noexcept { return numberFinder_; }
 
+protected:
+    void placeControls() override;
+
 private:
     void layOutControls();
 

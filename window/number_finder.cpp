@@ -184,13 +184,19 @@ int NumberFinder::digitAt(const QPoint& formPosition) const
     return 0;
 }
 
-void NumberFinder::addMenuItems(QMenu* menu, const QPoint& formPosition)
+void NumberFinder::addMenuItems(QMenu* menu, const QPoint& formPosition, bool atPointer)
 {
-    const int digit = digitAt(formPosition);
-    if (digit == 0)
-        return;
     menu->addSeparator();
-    menu->addAction(tr("Copy Numbers Leading with %1").arg(digit), this, [this, digit] { copyNumbers(digit); });
+    const int digit = atPointer ? digitAt(formPosition) : 0;
+    if (digit != 0) {
+        menu->addAction(tr("Copy Numbers Leading with %1").arg(digit), this, [this, digit] { copyNumbers(digit); });
+        return;
+    }
+    // No digit under the pointer, or none at all: each digit, with its own
+    // key.
+    QMenu* digits = menu->addMenu(tr("Copy Numbers Leading with"));
+    for (int d = FirstDigit; d <= LastDigit; ++d)
+        digits->addAction(QStringLiteral("&%1").arg(d), this, [this, d] { copyNumbers(d); });
 }
 
 // A left click on a bar, once there is a chart: press and release on it.

@@ -30,7 +30,7 @@ class TextBox;
 // view and gives the text box the focus; F3 and Shift+F3 then step to the
 // next and previous such number, wrapping at the ends. The chart's context
 // menu offers every number leading with the digit under the pointer as lines
-// of plain text.
+// of plain text (opened from the keyboard, with any digit).
 //
 // Stepping reads the text as it is now. The text box's accessible
 // description says "number k of n leading with d", and adds when the text no
@@ -73,7 +73,7 @@ private:
     [[nodiscard]] std::size_t stepStart(Direction direction) const;
     // The digit whose pair of bars stands under a point of the form, or 0.
     [[nodiscard]] int digitAt(const QPoint& formPosition) const;
-    void addMenuItems(QMenu* menu, const QPoint& formPosition);
+    void addMenuItems(QMenu* menu, const QPoint& formPosition, bool atPointer);
 
     textbox::TextBox* textBox_;
     DigitArray<forms::FormLabel*> expectedBars_;

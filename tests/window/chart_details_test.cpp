@@ -2,6 +2,7 @@
 
 #include "window/form1.h"
 #include "window/forms/form_label.h"
+#include "window/textbox/text_box.h"
 
 #include "qt_printers.h"
 
@@ -87,7 +88,7 @@ TEST_F(ChartDetailsTest, BarsAndFrameDescribeTheLastChart)
     for (const char* array : {"Label2", "Label3"}) {
         SCOPED_TRACE(array);
         EXPECT_EQ(bar(array, 1)->toolTip(), "Digit 1\n3 of 5 values\nActual 60.0 %, expected 30.1 %\n"
-                                            "Expected count 1.5\nz = 0.97\n"
+                                            "Expected count 1.5\nz = +0.97 (above expected)\n"
                                             "Click to find these numbers in the text");
         EXPECT_EQ(bar(array, 1)->accessibleName(), "digit 1, expected 30.1 %, actual 60.0 %");
         EXPECT_EQ(bar(array, 9)->accessibleName(), "digit 9, expected 4.6 %, actual 0.0 %");
@@ -108,6 +109,17 @@ TEST_F(ChartDetailsTest, BarsAndFrameDescribeTheLastChart)
 
     go(QStringLiteral("9"));
     EXPECT_TRUE(bar("Label3", 9)->toolTip().startsWith("Digit 9\n1 of 1 values"));
+}
+
+// Tooltips group thousands; the frame caption keeps its plain count.
+TEST_F(ChartDetailsTest, TooltipsGroupThousandsAndTheCaptionDoesNot)
+{
+    form.textBox()->setPlainText(QStringLiteral("7 ").repeated(1234));
+    form.goButton()->click();
+    EXPECT_EQ(frame()->text(), "1234 Values Analysed");
+    EXPECT_TRUE(frame()->toolTip().startsWith("1,234 values analysed\n")) << frame()->toolTip().toStdString();
+    EXPECT_TRUE(bar("Label2", 7)->toolTip().contains("\n1,234 of 1,234 values\n"));
+    EXPECT_TRUE(bar("Label2", 1)->toolTip().contains("(below expected)"));
 }
 
 TEST_F(ChartDetailsTest, MenuCopiesTheTableAsColumnsAndTheChartAsAPicture)
@@ -182,6 +194,82 @@ TEST_F(ChartDetailsTest, FrameTakesNoTabStop)
     EXPECT_EQ(visited[0], form.goButton());
     EXPECT_EQ(visited[1], form.resetButton());
     EXPECT_EQ(visited[2], text1());
+}
+
+TEST_F(ChartDetailsTest, CtrlShiftCCopiesChartAndTableFromAnywhereOnceThereIsAChart)
+{
+    text1()->setFocus();
+    QTest::keyClicks(text1(), QStringLiteral("12 15"));
+    QTest::keyClick(text1(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(clipboardHasImage());
+    EXPECT_EQ(form.textBox()->toPlainText(), "12 15");
+
+    form.goButton()->click();
+    for (QWidget* focus : {text1(), static_cast<QWidget*>(form.goButton()), static_cast<QWidget*>(form.resetButton())}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        QApplication::clipboard()->clear();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(clipboardHasImage());
+        EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Digit\tCount"));
+    }
+    EXPECT_EQ(form.textBox()->toPlainText(), "12 15");
+}
+
+// Shift+F10 and the Menu key on a button open the chart's menu, once there is
+// a chart; the text box keeps its own menu.
+TEST_F(ChartDetailsTest, MenuKeysOnTheButtonsOpenTheChartsMenu)
+{
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const auto menuAfter = [&](QWidget* focus, Press press) {
+        QStringList texts;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions())
+                    texts << action->text();
+                menu->close();
+            }
+        });
+        poll.start();
+        focus->setFocus();
+        QTest::keyClick(focus, press.key, press.modifiers);
+        return texts;
+    };
+    const Press shiftF10{Qt::Key_F10, Qt::ShiftModifier};
+    const Press menuKey{Qt::Key_Menu, Qt::NoModifier};
+    // From the keyboard no digit is under the pointer: every digit is offered.
+    const QStringList chartMenu{"Copy Chart", "Copy Table", "", "Copy Numbers Leading with"};
+
+    EXPECT_TRUE(menuAfter(form.goButton(), shiftF10).isEmpty());
+    go(QStringLiteral("12 15 17 23 38"));
+    for (QWidget* button : {form.goButton(), form.resetButton()})
+        for (const Press press : {shiftF10, menuKey})
+            EXPECT_EQ(menuAfter(button, press), chartMenu)
+                << button->objectName().toStdString() << ' ' << press.key;
+    EXPECT_NE(menuAfter(text1(), shiftF10), chartMenu);
+}
+
+// With the pointer over the chart, Ctrl+C in the text box copies the chart
+// unless the box has a selection, which still wins.
+TEST_F(ChartDetailsTest, CtrlCInTheTextBoxCopiesTheChartUnderThePointerWhenNothingIsSelected)
+{
+    go(QStringLiteral("12 15 17 23 38"));
+    QCursor::setPos(frame()->mapToGlobal(frame()->rect().center()));
+    text1()->setFocus();
+    QTest::keyClick(text1(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(text1(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(clipboardHasImage());
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Digit\tCount"));
+
+    form.textBox()->setSelection(0, 5);
+    QTest::keyClick(text1(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "12 15");
+    EXPECT_FALSE(clipboardHasImage());
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -223,6 +225,40 @@ TEST_F(Form1Test, ResetClearsTheTextAndAGoOnNothingKeepsTheFirstChart)
     EXPECT_TRUE(box.seen);
     EXPECT_EQ(chartState(), first);
     EXPECT_EQ(form.frameGeometry().width(), 727);
+}
+
+// Reset is one edit: Undo (from the keys or the box's menu) brings the
+// text back exactly, and the chart stays as Go left it.
+TEST_F(Form1Test, UndoAfterResetBringsTheTextBack)
+{
+    const QString typed = QStringLiteral("12 345 6789 10");
+    QTest::keyClicks(text1(), typed);
+    QTest::keyClick(text1(), Qt::Key_G, Qt::AltModifier);
+    QSignalSpy resets(resetButton(), &QPushButton::clicked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control<FormLabel>("Label4")->text() == "4 Values Analysed"; }));
+    const ChartState analysed = chartState();
+
+    QTest::keyClick(text1(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resets.count() == 1; }));
+    ASSERT_TRUE(text1()->toPlainText().isEmpty());
+
+    bool undoOffered = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Undo")))
+                undoOffered = action->isEnabled();
+        menu->close();
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), text1()->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(text1()->viewport(), &menuEvent);
+    EXPECT_TRUE(undoOffered);
+
+    text1()->setFocus();
+    QTest::keyClick(text1(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text1()->toPlainText(), typed);
+    EXPECT_EQ(chartState(), analysed);
 }
 
 TEST_F(Form1Test, GoTwiceOnTheSameTextGivesTheSameChart)

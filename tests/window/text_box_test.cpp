@@ -1,17 +1,21 @@
 #include "window/form1.h"
-#include "window/textbox/text_box.h"
+#include "qt_printers.h"
+#include "text_box_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCharFormat>
 #include <QTest>
 #include <QTimer>
 
@@ -19,39 +23,6 @@
 
 namespace vorlind::textbox {
 namespace {
-
-// A text box shown on its own, with the focus, in the default font.
-class TextBoxTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        box.resize(300, 200);
-        box.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-        box.setFocus();
-        ASSERT_TRUE(box.hasFocus());
-    }
-
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(&box, k, modifiers);
-    }
-
-    // The middle of a line in the viewport, at an x from the text's left.
-    QPoint pointOn(int line, int x) const
-    {
-        return {4 + x, 4 + line * box.fontMetrics().lineSpacing() + box.fontMetrics().lineSpacing() / 2};
-    }
-
-    // The middle of the cursor's row in the viewport.
-    static int cursorRowMiddle(const TextBox& box)
-    {
-        return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos()).center().y();
-    }
-
-    TextBox box{nullptr};
-};
 
 TEST_F(TextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
 {
@@ -149,81 +120,82 @@ TEST_F(TextBoxTest, MousePlacesTheCursorDragsASelectionAndDoubleClickTakesAWord)
     EXPECT_EQ(box.selectedText(), QStringLiteral("beta"));
 }
 
-// Far down and far across: the scroll bars reach, and the cursor stays in
-// view after every move and edit.
-TEST_F(TextBoxTest, KeepsTheCursorInViewOnLongAndWideText)
+// Pressing on the selection changes nothing until the mouse moves: then
+// the selection is dragged, and dropped further on it moves there in one
+// edit that undoes; with Ctrl held it is copied; a press and release
+// without a move is a click.
+TEST_F(TextBoxTest, DragsTheSelectionToMoveOrCopyIt)
 {
-    QString lines;
-    for (int i = 0; i < 5000; ++i)
-        lines += QStringLiteral("%1,234.56\n").arg(i);
-    lines += QString(300, u'7');
-    box.setPlainText(lines);
-    QScrollBar* vertical = box.verticalScrollBar();
-    QScrollBar* horizontal = box.horizontalScrollBar();
-    EXPECT_EQ(vertical->value(), 0);
-    EXPECT_GT(horizontal->maximum(), 0); // the long last line, measured before it shows
-
-    const auto cursorLineInView = [&] {
-        const qsizetype line = box.text().left(box.cursorPosition()).count(u'\n');
-        return line >= box.firstVisibleLine() && line < box.firstVisibleLine() + vertical->pageStep();
+    QWidget* viewport = box.viewport();
+    const auto x = [&](const char* before) { return box.fontMetrics().horizontalAdvance(QString::fromLatin1(before)); };
+    const auto drag = [&](int toX, Qt::KeyboardModifiers modifiers) {
+        box.setSelection(0, 2);
+        box.dropPoint = pointOn(0, toX);
+        box.modifiers = modifiers;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, pointOn(0, x("1")));
+        EXPECT_EQ(box.selectedText(), QStringLiteral("12")); // a press alone changes nothing
+        QTest::mouseMove(viewport, pointOn(0, x("1") + 3 * QApplication::startDragDistance()));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, box.dropPoint);
     };
-    key(Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(vertical->value(), vertical->maximum());
-    EXPECT_GT(horizontal->value(), horizontal->maximum() / 2);
-    EXPECT_TRUE(cursorLineInView());
+    box.setPlainText(QStringLiteral("12 345 678"));
 
-    key(Qt::Key_Home);
-    EXPECT_EQ(horizontal->value(), 0);
-    key(Qt::Key_PageUp);
-    EXPECT_TRUE(cursorLineInView());
-    EXPECT_LT(vertical->value(), vertical->maximum());
-    key(Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_EQ(vertical->value(), 0);
-    EXPECT_EQ(box.cursorPosition(), 0);
+    drag(x("12 345 67") + 1, Qt::NoModifier);
+    EXPECT_EQ(box.text(), QStringLiteral(" 345 67128"));
+    EXPECT_EQ(box.selectedText(), QStringLiteral("12"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
 
-    vertical->setValue(vertical->maximum() / 2);
-    QTest::keyClicks(&box, QStringLiteral("8"));
-    EXPECT_EQ(vertical->value(), 0);
-    EXPECT_TRUE(box.text().startsWith(QStringLiteral("80,234.56\n")));
+    drag(x("12 345 ") + 1, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 12678"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
+
+    drag(x("1"), Qt::NoModifier); // onto itself: nothing moves
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
+
+    DropTarget other;
+    box.target = &other;
+    drag(5, Qt::NoModifier);
+    EXPECT_EQ(other.received, QStringLiteral("12"));
+    EXPECT_EQ(box.text(), QStringLiteral(" 345 678"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345 678"));
+    box.target = nullptr;
+
+    // Pressed and released without moving: a click, the cursor goes there.
+    box.setSelection(0, 2);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOn(0, x("1")));
+    EXPECT_EQ(box.selectedText(), QString());
+    EXPECT_EQ(box.cursorPosition(), 1);
 }
 
-// A click where the cursor shows finds it there, on short lines (laid
-// out whole) and on long ones (measured by characters and laid out only in
-// view), scrolled far across or not; a selection shows far across too.
-TEST_F(TextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
+// Text dropped from another program goes where it is dropped, selected.
+TEST_F(TextBoxTest, TakesTextDroppedFromOutside)
 {
-    QString longLine;
-    while (longLine.size() < 12000)
-        longLine += QStringLiteral("1,234.5 ");
-    const QString shortLine = QStringLiteral("12 345,6");
-    box.setPlainText(shortLine + u'\n' + longLine + u'\n' + shortLine);
-    const qsizetype longStart = shortLine.size() + 1;
-    for (const qsizetype position : {qsizetype{0}, qsizetype{3}, shortLine.size(), longStart, longStart + 4,
-                                     longStart + 4097, longStart + 9000, longStart + longLine.size(),
-                                     longStart + longLine.size() + 5}) {
-        SCOPED_TRACE(position);
-        box.setSelection(position, position);
-        const QRect cursor =
-            box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos());
-        ASSERT_TRUE(box.viewport()->rect().contains(cursor.center()));
-        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, cursor.center());
-        EXPECT_EQ(box.cursorPosition(), position);
-    }
+    box.setPlainText(QStringLiteral("12 345"));
+    QMimeData carried;
+    carried.setText(QStringLiteral("9\r\n8"));
+    const QPoint at = pointOn(0, box.fontMetrics().horizontalAdvance(QStringLiteral("12")));
+    QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &drop);
+    EXPECT_EQ(box.text(), QStringLiteral("129\n8 345"));
+    EXPECT_EQ(box.selectedText(), QStringLiteral("9\n8"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 345"));
+}
 
-    box.setSelection(longStart + 9000, longStart + 9000);
-    EXPECT_GT(box.horizontalScrollBar()->value(), 0);
-    key(Qt::Key_Down); // to the short last line, which ends far left of here
-    EXPECT_EQ(box.cursorPosition(), box.text().size());
-    key(Qt::Key_Up); // and back to the column it came from
-    EXPECT_EQ(box.cursorPosition(), longStart + 9000);
-
-    box.setSelection(longStart + 8000, longStart + 9000);
-    const QImage image = box.viewport()->grab().toImage();
-    const QColor highlight = box.palette().color(QPalette::Highlight);
-    int highlighted = 0;
-    for (int x = 0; x < image.width(); ++x)
-        highlighted += image.pixelColor(x, cursorRowMiddle(box)) == highlight ? 1 : 0;
-    EXPECT_GT(highlighted, image.width() / 2);
+TEST_F(TextBoxTest, TripleClickTakesTheLine)
+{
+    box.setPlainText(QStringLiteral("12 345\n67 89\n0"));
+    const QPoint onSecond = pointOn(1, box.fontMetrics().horizontalAdvance(QStringLiteral("67 8")));
+    QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, onSecond);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("89"));
+    QTest::mousePress(box.viewport(), Qt::LeftButton, {}, onSecond);
+    QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, onSecond);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("67 89\n"));
 }
 
 // A drag held below the box goes on selecting, scrolling down as it goes.
@@ -291,6 +263,48 @@ TEST_F(TextBoxTest, InputMethodCommitsAreTyped)
     QApplication::sendEvent(&box, &event);
     EXPECT_EQ(box.text(), QStringLiteral("ab\u00E9\u00E8"));
     EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(), 4);
+}
+
+// What an input method composes shows at the cursor, underlined, with its
+// cursor inside, and is not yet text; the commit replaces it with text.
+TEST_F(TextBoxTest, InputMethodCompositionShowsUntilItsCommit)
+{
+    box.setPlainText(QStringLiteral("12\n34"));
+    box.setSelection(1, 1);
+    const QImage before = box.viewport()->grab().toImage();
+    const int caretX = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    const QString composing = QStringLiteral("\u304B\u3093");
+    QInputMethodEvent preedit(composing, {{QInputMethodEvent::TextFormat, 0, 2, underlined},
+                                          {QInputMethodEvent::Cursor, 1, 1, {}}});
+    QApplication::sendEvent(&box, &preedit);
+    EXPECT_EQ(box.text(), QStringLiteral("12\n34"));
+    const QImage shown = box.viewport()->grab().toImage();
+    EXPECT_NE(shown, before);
+    const int composingCaretX = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    EXPECT_GT(composingCaretX, caretX); // inside the composition, after its first character
+    EXPECT_LT(composingCaretX, caretX + box.fontMetrics().horizontalAdvance(composing));
+    EXPECT_EQ(box.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("12"));
+    EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(), 1);
+
+    // Without the underline the same composition draws differently.
+    QInputMethodEvent plain(composing, {{QInputMethodEvent::TextFormat, 0, 2, QTextCharFormat()},
+                                        {QInputMethodEvent::Cursor, 1, 1, {}}});
+    QApplication::sendEvent(&box, &plain);
+    EXPECT_NE(box.viewport()->grab().toImage(), shown);
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u6F22"));
+    QApplication::sendEvent(&box, &commit);
+    EXPECT_EQ(box.text(), QStringLiteral("1\u6F222\n34"));
+    EXPECT_EQ(box.cursorPosition(), 2);
+    // Nothing of the composition is left: the box looks as if it had been typed.
+    const QImage committed = box.viewport()->grab().toImage();
+    box.setPlainText(box.text()); // its own text, kept
+    box.setSelection(2, 2);
+    EXPECT_EQ(committed, box.viewport()->grab().toImage());
 }
 
 // The context menu offers what can be done now, and its commands work.

@@ -1,11 +1,15 @@
 #include "window/textbox/text_model.h"
 
+#include "tests/text_model_differential.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vorlind::forms {
@@ -258,6 +262,150 @@ TEST(TextModel, RandomEditsKeepTheIndexAndUndoAllTheWay)
     while (model.canRedo())
         model.redo();
     EXPECT_EQ(model.text(), states.back());
+}
+
+// Seeded random edits of every kind, the same against the plain reference;
+// small blocks in the line index put block edges under short texts.
+TEST(TextModel, AgreesWithThePlainReferenceOverRandomEdits)
+{
+    std::mt19937 random(11);
+    for (const qsizetype blockLines : {qsizetype{2}, qsizetype{5}, LineIndex::DefaultBlockLines}) {
+        for (int run = 0; run < 60; ++run) {
+            std::vector<std::uint8_t> bytes(1500);
+            for (std::uint8_t& byte : bytes)
+                byte = static_cast<std::uint8_t>(random());
+            ASSERT_EQ(testing::runEdits(bytes.data(), bytes.size(), blockLines), std::string())
+                << "block of " << blockLines << ", run " << run;
+        }
+    }
+}
+
+// The text handed back as the new text: the argument is the very text
+// being replaced.
+TEST(TextModel, SettingTheTextToItselfKeepsIt)
+{
+    TextModel model;
+    model.setText(QStringLiteral("12\n345"));
+    model.setCursor(4);
+    model.insert(QStringLiteral("x")); // the gap now sits inside the text
+    model.setText(model.text());
+    EXPECT_EQ(model.text(), QStringLiteral("12\n3x45"));
+    EXPECT_EQ(model.lineCount(), 2);
+    model.insert(model.text());
+    EXPECT_EQ(model.text(), QStringLiteral("12\n3x4512\n3x45"));
+}
+
+// No position the model takes splits a surrogate pair, wherever it falls
+// (here on both sides of column 4,096 of a long line, where the box cuts
+// long lines into chunks), so no delete can leave half a character.
+TEST(TextModel, NoPositionSplitsASurrogatePair)
+{
+    const QString smile = QString::fromUtf16(u"\U0001F600");
+    QString line;
+    while (line.size() < 4100)
+        line += (line.size() % 5 == 0 ? smile : QStringLiteral("7"));
+    const QString text = QStringLiteral("12\n") + line + QStringLiteral("\n3");
+    const qsizetype lineStart = 3;
+    for (qsizetype column = 4090; column <= 4100; ++column) {
+        for (const bool backward : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "column " << column << (backward ? " backspace" : " delete"));
+            TextModel model;
+            model.setText(text);
+            model.setCursor(lineStart + column);
+            EXPECT_FALSE(model.at(model.cursor()).isLowSurrogate());
+            if (backward)
+                model.deleteBackward();
+            else
+                model.deleteForward();
+            model.setCursor(lineStart + column + 1, true);
+            model.deleteTo(lineStart + column - 1);
+            EXPECT_EQ(testing::differential::loneHalves(model.text().toStdU16String()), 0U);
+        }
+    }
+}
+
+// Reset empties the box as one step and undo brings back every character;
+// a big text emptied so stays undoable past the typing that follows, though
+// the history bound is counted from the text.
+TEST(TextModel, EmptyingTheTextIsOneStepThatUndoes)
+{
+    TextModel model;
+    const QString text = QString::fromUtf16(u"1,5\r\n\U0001F600 22\n");
+    model.setText(text);
+    model.setCursor(2);
+    model.deleteAll();
+    EXPECT_EQ(model.size(), 0);
+    EXPECT_EQ(model.lineCount(), 1);
+    model.undo();
+    EXPECT_EQ(model.text(), TextModel::withNewlines(text));
+    EXPECT_EQ(model.cursor(), 2);
+    model.redo();
+    EXPECT_EQ(model.size(), 0);
+
+    const QString big(40'000'000, u'9'); // 80 MB, past the history's floor
+    model.setText(big);
+    model.deleteAll();
+    model.insert(QStringLiteral("x"), TextModel::EditKind::Typing);
+    model.undo();
+    model.undo();
+    EXPECT_EQ(model.size(), big.size());
+    EXPECT_TRUE(model.text() == big);
+}
+
+// The history keeps only what is out of the text: a paste into an empty box
+// costs it nothing, and when steps pile up past the bound the oldest go.
+TEST(TextModel, HistoryHoldsOnlyWhatLeftTheTextWithinItsBound)
+{
+    TextModel model;
+    model.insert(QString(1'000'000, u'5'));
+    EXPECT_LT(model.historyBytes(), 1000);
+    model.insert(QStringLiteral("6"), TextModel::EditKind::Typing);
+    EXPECT_LT(model.historyBytes(), 1000);
+
+    const qsizetype size = 10'000'000; // 20 MB a text: the 64 MB floor holds three
+    model.setText(QString(size, u'0'));
+    for (const char16_t digit : {u'1', u'2', u'3', u'4', u'5'}) {
+        model.selectAll();
+        model.insert(QString(size, digit));
+        EXPECT_LE(model.historyBytes(), model.historyLimit());
+    }
+    int steps = 0;
+    while (model.canUndo()) {
+        model.undo();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(model.at(0), u'2');
+    while (model.canRedo())
+        model.redo();
+    EXPECT_EQ(model.at(size - 1), u'5');
+}
+
+// A view that keeps measures of lines learns what each change did.
+TEST(TextModel, TellsWhatTheLastChangeDid)
+{
+    TextModel model;
+    model.setText(QStringLiteral("12\n345"));
+    const quint64 start = model.revision();
+    model.setCursor(4);
+    model.setCursor(6, true);
+    model.insert(QStringLiteral("xyz"), TextModel::EditKind::Typing);
+    const auto seen = [&] {
+        const TextModel::Change& c = model.lastChange();
+        return std::tuple(c.position, c.removedLength, c.insertedLength, c.removed);
+    };
+    EXPECT_EQ(seen(), std::tuple(qsizetype{4}, qsizetype{2}, qsizetype{3}, QStringLiteral("45")));
+    model.undo();
+    EXPECT_EQ(seen(), std::tuple(qsizetype{4}, qsizetype{3}, qsizetype{2}, QStringLiteral("xyz")));
+    model.setCursor(0); // a move changes nothing
+    EXPECT_EQ(model.revision(), start + 2);
+    model.redo();
+    EXPECT_EQ(seen(), std::tuple(qsizetype{4}, qsizetype{2}, qsizetype{3}, QStringLiteral("45")));
+    model.setText(QString(100, u'7'));
+    EXPECT_EQ(seen(), std::tuple(qsizetype{0}, qsizetype{7}, qsizetype{100}, QString())); // a new text
+    model.deleteAll();
+    EXPECT_EQ(seen(), std::tuple(qsizetype{0}, qsizetype{100}, qsizetype{0}, QString(100, u'7')));
+    EXPECT_EQ(model.revision(), start + 5);
 }
 
 } // namespace

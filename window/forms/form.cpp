@@ -3,6 +3,7 @@
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QString>
@@ -18,15 +19,48 @@ Form::Form(float clientWidth, float clientHeight, QWidget* parent)
       outerWidth_(clientWidth),
       clientHeight_(clientHeight)
 {
-    setFixedSize(pixelsFromTwips(clientWidth), pixelsFromTwips(clientHeight));
+    applySize();
 }
 
 void Form::setOuterWidthTwips(float width)
 {
     outerWidth_ = width;
+    applySize();
+}
+
+void Form::applySize()
+{
+    const TwipsScale scale = twipsScaleOf(*this);
     // Zero until a window manager has framed the shown window.
     const int frame = isVisible() ? frameGeometry().width() - geometry().width() : 0;
-    setFixedSize(pixelsFromTwips(width) - frame, pixelsFromTwips(clientHeight_));
+    setFixedSize(scale.pixels(outerWidth_) - frame, scale.pixels(clientHeight_));
+}
+
+void Form::placeControls()
+{
+    const TwipsScale scale = twipsScaleOf(*this);
+    for (const auto& [control, place] : placed_)
+        control->setGeometry(scale.pixelRect(place));
+    for (FormLabel* label : findChildren<FormLabel*>(Qt::FindDirectChildrenOnly))
+        label->rescale();
+    for (FormLine* line : findChildren<FormLine*>(Qt::FindDirectChildrenOnly))
+        line->rescale();
+    applySize();
+}
+
+bool Form::event(QEvent* event)
+{
+    // Moved to a screen of another dpi or scale.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        placeControls();
+    return QWidget::event(event);
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        placeControls();
 }
 
 void Form::showEvent(QShowEvent* event)
@@ -50,7 +84,8 @@ QPushButton* Form::addButton(const QString& name, const QString& caption, const 
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setGeometry(pixelRectFromTwips(place));
+    placed_.emplace_back(button, place);
+    button->setGeometry(twipsScaleOf(*this).pixelRect(place));
     return button;
 }
 
@@ -58,7 +93,8 @@ void Form::addControl(QWidget* control, const QString& name, const TwipsRect& pl
 {
     control->setParent(this);
     control->setObjectName(name);
-    control->setGeometry(pixelRectFromTwips(place));
+    placed_.emplace_back(control, place);
+    control->setGeometry(twipsScaleOf(*this).pixelRect(place));
 }
 
 FormLine* Form::addLine(const QString& name, float x1, float y1, float x2, float y2)

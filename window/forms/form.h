@@ -5,8 +5,11 @@
 #include <QWidget>
 
 #include <span>
+#include <utility>
+#include <vector>
 
 class QPushButton;
+class QEvent;
 class QShowEvent;
 class QString;
 
@@ -26,6 +29,9 @@ class FormLine;
 // width is the client width. Showing the window applies the outer width
 // again, so a frame known by then is taken off too. The value set reads back
 // exactly.
+//
+// Twips become pixels at the scale of the screen and the interface font (see
+// twips.h); when either changes, every control is placed again from its twips.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -49,10 +55,20 @@ protected:
     static void stackFrontToBack(std::span<QWidget* const> controls);
 
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // Places the form and every control again from their twips: the screen
+    // or the interface font has changed.
+    virtual void placeControls();
 
 private:
+    void applySize();
+
     float outerWidth_;
     float clientHeight_;
+    // Controls other than labels and lines, which keep their own twips.
+    std::vector<std::pair<QWidget*, TwipsRect>> placed_;
 };
 
 } // namespace vorlind::forms

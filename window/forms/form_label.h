@@ -2,10 +2,15 @@
 
 #include "window/forms/twips.h"
 
+#include <QColor>
 #include <QLabel>
 
-class QColor;
+#include <optional>
+
+class QEvent;
 class QPaintEvent;
+class QPainter;
+class QRect;
 class QString;
 
 namespace vorlind::forms {
@@ -13,6 +18,13 @@ namespace vorlind::forms {
 // A label placed in twips, as forms have them: an opaque background in a
 // colour of its own (or none), an optional single-line border, a caption at
 // its top, left or centred, and optionally a size that follows its caption.
+//
+// Colours follow the window's palette: the caption and the border are drawn
+// in its window-text colour, and the background is its window colour unless
+// the label has a fill of its own. A caption on such a fixed fill keeps the
+// window-text colour where that reads on the fill, and is otherwise dark or
+// light, whichever reads better (a digit on a cyan bar stays dark when the
+// desktop's text is white).
 //
 // Its place and size read back as the very floats that were set; the pixels
 // on screen are derived from them (see twips.h).
@@ -36,23 +48,35 @@ public:
     void setCaption(const QString& caption);
     void setCaptionAlignment(CaptionAlignment alignment);
 
+    // A fixed fill, whatever the palette.
     void setBackColor(const QColor& colour);
-    void setForeColor(const QColor& colour);
     // Nothing painted behind the caption: what lies behind the label shows.
     void setTransparentBackground();
-    // A 1-pixel black frame just inside the label's edge.
+    // A 1-pixel frame in the window-text colour just inside the label's edge
+    // (a whole number of device pixels on a scaled screen: 2 at a scale of 2).
     void setSingleBorder();
     // Sizes the label to its caption from now on (width and height).
     void setAutoSize();
 
+    // Takes its place in pixels from its twips again, the form's scale having
+    // changed; a self-sizing label measures its caption again first.
+    void rescale();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void placeOnForm();
     void fitToCaption();
+    void chooseCaptionColour();
+    // Sets `painter` to draw in the form's device pixels and gives the
+    // label's place in them.
+    [[nodiscard]] QRect onDevicePixels(QPainter& painter) const;
 
     TwipsRect twips_;
+    std::optional<QColor> fill_; // none: the window colour of the palette
+    bool opaque_ = true;
     bool singleBorder_ = false;
     bool autoSize_ = false;
 };

@@ -1,23 +1,93 @@
 #include "window/forms/twips.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QRect>
+#include <QScreen>
+#include <QString>
+#include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlind::forms {
 
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+constexpr double DesignDpi = 96;
+constexpr int DesignPointSize = 9;
+
+[[nodiscard]] int rounded(double value) noexcept
+{
+    return static_cast<int>(std::lround(value));
+}
+
+} // namespace
+
+int TwipsScale::pixels(double twips) const noexcept
+{
+    return rounded(twips / twipsPerPixel);
+}
+
+QRect TwipsScale::pixelRect(const TwipsRect& rect) const noexcept
+{
+    const int left = pixels(rect.left);
+    const int top = pixels(rect.top);
+    const int right = pixels(static_cast<double>(rect.left) + static_cast<double>(rect.width));
+    const int bottom = pixels(static_cast<double>(rect.top) + static_cast<double>(rect.height));
+    return {left, top, right - left, bottom - top};
+}
+
+int TwipsScale::devicePixels(double twips) const noexcept
+{
+    return rounded(twips / twipsPerPixel * devicePixelRatio);
+}
+
+QRect TwipsScale::deviceRect(const TwipsRect& rect) const noexcept
+{
+    const int left = devicePixels(rect.left);
+    const int top = devicePixels(rect.top);
+    const int right = devicePixels(static_cast<double>(rect.left) + static_cast<double>(rect.width));
+    const int bottom = devicePixels(static_cast<double>(rect.top) + static_cast<double>(rect.height));
+    return {left, top, right - left, bottom - top};
+}
+
+QRect TwipsScale::coveringPixelRect(const QRect& device) const noexcept
+{
+    const auto down = [this](int edge) { return static_cast<int>(std::floor(edge / devicePixelRatio)); };
+    const auto up = [this](int edge) { return static_cast<int>(std::ceil(edge / devicePixelRatio)); };
+    const int left = down(device.x());
+    const int top = down(device.y());
+    return {left, top, up(device.x() + device.width()) - left, up(device.y() + device.height()) - top};
+}
+
+TwipsScale twipsScaleOf(const QWidget& widget)
+{
+    const QScreen* screen = widget.screen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInch() : DesignDpi;
+    return {TwipsPerInch / dpi / interfaceFontScale(), widget.devicePixelRatioF()};
+}
+
+double interfaceFontScale()
+{
+    // Both ways, so a wide font counts as much as a tall one.
+    const QFontMetricsF design(QFont(QStringLiteral("Sans Serif"), DesignPointSize));
+    const QFontMetricsF current(QApplication::font());
+    const double taller = current.height() / design.height();
+    const double wider = current.averageCharWidth() / design.averageCharWidth();
+    return std::max({1.0, taller, wider});
+}
+
 int pixelsFromTwips(float twips) noexcept
 {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
+    return TwipsScale{}.pixels(twips);
 }
 
 QRect pixelRectFromTwips(const TwipsRect& rect) noexcept
 {
-    const int left = pixelsFromTwips(rect.left);
-    const int top = pixelsFromTwips(rect.top);
-    const int right = pixelsFromTwips(rect.left + rect.width);
-    const int bottom = pixelsFromTwips(rect.top + rect.height);
-    return {left, top, right - left, bottom - top};
+    return TwipsScale{}.pixelRect(rect);
 }
 
 } // namespace vorlind::forms

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
 namespace vorlind {
 
@@ -22,6 +24,43 @@ constexpr double FivePercent = 0.05;
     return std::string(buffer.data(), end);
 }
 
+// Thousands grouped with commas in the whole part of a number written out:
+// "1234567" becomes "1,234,567", "-1234.5" becomes "-1,234.5".
+[[nodiscard]] std::string grouped(std::string number)
+{
+    const std::size_t start = number.starts_with('-') ? 1 : 0;
+    std::size_t end = number.find('.');
+    if (end == std::string::npos)
+        end = number.size();
+    for (std::size_t at = end; at > start + 3; at -= 3)
+        number.insert(at - 3, 1, ',');
+    return number;
+}
+
+[[nodiscard]] std::string grouped(std::int64_t count)
+{
+    return grouped(std::to_string(count));
+}
+
+// z carries the direction: above zero when the digit leads more often than
+// the law expects, below when less often.
+[[nodiscard]] double signedZ(const DigitFit& d) noexcept
+{
+    return d.observedShare < d.expectedShare ? -d.z : d.z;
+}
+
+// z is written with two decimals, so below this it reads as zero.
+constexpr double ZeroAtTwoDecimals = 0.005;
+
+// A z that rounds to zero has no sign ("-0.00" would say a direction that is
+// not there).
+[[nodiscard]] std::string zText(double z, bool plusSign)
+{
+    if (std::abs(z) < ZeroAtTwoDecimals)
+        return fixed(0, 2);
+    return (plusSign && z > 0 ? "+" : "") + fixed(z, 2);
+}
+
 [[nodiscard]] std::string percent(double share)
 {
     return fixed(share * 100, 1) + " %";
@@ -38,10 +77,13 @@ std::string digitSummary(const FitStatistics& fit, int digit)
 {
     const DigitFit& d = fit.digits[digit];
     std::string text = "Digit " + std::to_string(digit) + "\n";
-    text += std::to_string(d.count) + " of " + std::to_string(fit.total) + " values\n";
+    text += grouped(d.count) + " of " + grouped(fit.total) + " values\n";
     text += "Actual " + percent(d.observedShare) + ", expected " + percent(d.expectedShare) + "\n";
-    text += "Expected count " + fixed(d.expectedCount, 1) + "\n";
-    text += "z = " + fixed(d.z, 2);
+    text += "Expected count " + grouped(fixed(d.expectedCount, 1)) + "\n";
+    const double z = signedZ(d);
+    text += "z = " + zText(z, true);
+    if (std::abs(z) >= ZeroAtTwoDecimals)
+        text += z > 0 ? " (above expected)" : " (below expected)";
     if (d.standsOut())
         text += "  (stands out: |z| > 1.96)";
     return text;
@@ -56,7 +98,7 @@ std::string digitAccessibleName(const FitStatistics& fit, int digit)
 
 std::string fitVerdict(const FitStatistics& fit)
 {
-    std::string text = std::to_string(fit.total) + " values analysed\n";
+    std::string text = grouped(fit.total) + " values analysed\n";
     text += "MAD " + fixed(fit.meanAbsoluteDeviation, 4) + ": " + std::string(describe(fit.band)) + "\n";
     text += "Chi-square " + fixed(fit.chiSquare, 2) + " (8 degrees of freedom), " +
             chance(fit.chiSquarePValue) + ": " +
@@ -76,7 +118,7 @@ std::string tabSeparatedTable(const FitStatistics& fit, const PerMilleShares& ac
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         text += std::to_string(d) + '\t' + std::to_string(fit.digits[d].count) + '\t' +
                 std::to_string(actual[d]) + '\t' + std::to_string(ExpectedPerMille[d]) + '\t' +
-                fixed(fit.digits[d].z, 2) + '\n';
+                zText(signedZ(fit.digits[d]), false) + '\n';
     }
     return text;
 }

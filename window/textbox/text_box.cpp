@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlind::textbox {
@@ -34,10 +35,21 @@ TextBox::~TextBox() = default;
 
 void TextBox::setPlainText(const QString& text)
 {
-    model_.setText(text);
+    const QString before = model_.text(); // shared, not copied: the model lets go of it
+    model_.setText(QString(text)); // a copy that shares: the text may be the box's own
+    announceTextChange(0, before, model_.size());
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     textChanged();
+}
+
+void TextBox::replace(qsizetype from, qsizetype to, const QString& text)
+{
+    from = std::clamp<qsizetype>(from, 0, model_.size());
+    to = std::clamp<qsizetype>(to, from, model_.size());
+    model_.setCursor(from);
+    model_.setCursor(to, true);
+    insertText(text);
 }
 
 void TextBox::setSelection(qsizetype anchor, qsizetype cursor)
@@ -57,22 +69,80 @@ qsizetype TextBox::firstVisibleLine() const
 
 void TextBox::undo()
 {
-    model_.undo();
-    textChanged();
+    editSomewhere([this] { model_.undo(); });
 }
 
 void TextBox::redo()
 {
-    model_.redo();
-    textChanged();
+    editSomewhere([this] { model_.redo(); });
 }
 
 void TextBox::deleteSelection()
 {
-    if (!model_.hasSelection())
-        return;
-    model_.deleteForward();
+    if (model_.hasSelection())
+        deleteForward();
+}
+
+// Edits. Each says what range it replaces before it happens, which is all
+// an assistive tool needs to hear what changed: the text removed is taken
+// from before, the text inserted is found after.
+
+void TextBox::edit(qsizetype from, qsizetype to, const std::function<void()>& change)
+{
+    const qsizetype sizeBefore = model_.size();
+    const bool heard = announcesText(to - from);
+    const QString removed = heard ? model_.view(from, to).toString() : QString();
+    change();
+    if (heard)
+        announceTextChange(from, removed, model_.size() - sizeBefore + (to - from));
     textChanged();
+}
+
+void TextBox::editSomewhere(const std::function<void()>& change)
+{
+    // Undo and redo know their range only inside the model, which says
+    // what its last change did (the text removed shared, not copied).
+    const quint64 revision = model_.revision();
+    change();
+    if (model_.revision() != revision) {
+        const TextModel::Change& done = model_.lastChange();
+        if (announcesText(std::max(done.removedLength, done.insertedLength)))
+            announceTextChange(done.position, done.removed, done.insertedLength);
+    }
+    textChanged();
+}
+
+void TextBox::deleteAll()
+{
+    editSomewhere([this] { model_.deleteAll(); }); // the text removed is heard without a copy
+}
+
+void TextBox::insertText(const QString& text, TextModel::EditKind kind)
+{
+    edit(model_.selectionStart(), model_.selectionEnd(), [&] { model_.insert(text, kind); });
+}
+
+void TextBox::deleteBackward()
+{
+    if (model_.hasSelection())
+        edit(model_.selectionStart(), model_.selectionEnd(), [this] { model_.deleteBackward(); });
+    else
+        edit(model_.previousPosition(model_.cursor()), model_.cursor(), [this] { model_.deleteBackward(); });
+}
+
+void TextBox::deleteForward()
+{
+    if (model_.hasSelection())
+        edit(model_.selectionStart(), model_.selectionEnd(), [this] { model_.deleteForward(); });
+    else
+        edit(model_.cursor(), model_.nextPosition(model_.cursor()), [this] { model_.deleteForward(); });
+}
+
+void TextBox::deleteTo(qsizetype position)
+{
+    const qsizetype from = model_.hasSelection() ? model_.selectionStart() : std::min(position, model_.cursor());
+    const qsizetype to = model_.hasSelection() ? model_.selectionEnd() : std::max(position, model_.cursor());
+    edit(from, to, [&] { model_.deleteTo(position); });
 }
 
 void TextBox::selectAll()
@@ -86,13 +156,14 @@ void TextBox::selectAll()
 void TextBox::textChanged()
 {
     layouts_.clear();
-    chunkEdges_.clear();
+    longLines_.clear();
+    pieces_.clear();
     // The horizontal range starts from the longest line by characters; lines
     // drawn wider than that widen it as they come into view.
     const qsizetype longest = model_.longestLine();
     textWidth_ = model_.lineLength(longest) <= LongLine
                      ? QFontMetricsF(font()).horizontalAdvance(model_.lineText(longest).toString())
-                     : chunkEdges(longest).back();
+                     : longLine(longest).edges.back();
     desiredX_ = -1;
     updateScrollBars();
     cursorMoved();
@@ -114,9 +185,9 @@ void TextBox::updateScrollBars()
     horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
 }
 
-void TextBox::ensureCursorVisible()
+void TextBox::ensureVisible(qsizetype position)
 {
-    const qsizetype line = model_.lineOf(model_.cursor());
+    const qsizetype line = model_.lineOf(position);
     const qsizetype visible = visibleLines();
     QScrollBar* vertical = verticalScrollBar();
     if (line < vertical->value())
@@ -124,7 +195,7 @@ void TextBox::ensureCursorVisible()
     else if (line >= vertical->value() + visible)
         vertical->setValue(clampToInt(line - visible + 1));
 
-    const qreal x = xOf(model_.cursor());
+    const qreal x = xOf(position);
     if (x > textWidth_) {
         textWidth_ = x;
         updateScrollBars();
@@ -139,9 +210,10 @@ void TextBox::ensureCursorVisible()
 
 void TextBox::cursorMoved()
 {
-    ensureCursorVisible();
+    ensureVisible(model_.cursor());
     restartBlinking();
     viewport()->update();
+    announceCursor();
 }
 
 void TextBox::moveCursor(qsizetype position, bool select)

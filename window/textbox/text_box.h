@@ -4,14 +4,19 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QKeySequence>
+#include <QTextLayout>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
+class QDrag;
+class QMimeData;
 class QPainter;
-class QTextLayout;
 
 namespace vorlind::textbox {
 
@@ -44,6 +49,8 @@ public:
     [[nodiscard]] QString toPlainText() const { return model_.text(); }
     void setPlainText(const QString& text);
     void clear() { setPlainText(QString()); }
+    // Empties the box as one edit that Undo brings back (Reset).
+    void deleteAll();
 
     [[nodiscard]] qsizetype lineCount() const noexcept { return model_.lineCount(); }
     [[nodiscard]] qsizetype cursorPosition() const noexcept { return model_.cursor(); }
@@ -52,6 +59,8 @@ public:
     void setSelection(qsizetype anchor, qsizetype cursor);
     // The first line in view.
     [[nodiscard]] qsizetype firstVisibleLine() const;
+    // Replaces [from, to) with text as one edit that undoes, the cursor after it.
+    void replace(qsizetype from, qsizetype to, const QString& text);
 
     // The editing commands, as on the context menu.
     void undo();
@@ -82,33 +91,77 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The platform's drag loop, from a drag of the selection until its drop.
+    virtual Qt::DropAction runDrag(QDrag& drag);
 
 private:
+    friend class TextBoxAccessible;
+
+    // Edits, each through edit(): [from, to) is the range it replaces.
+    void edit(qsizetype from, qsizetype to, const std::function<void()>& change);
+    void editSomewhere(const std::function<void()>& change); // undo, redo: the range found after
+    void insertText(const QString& text, TextModel::EditKind kind = TextModel::EditKind::Other);
+    void deleteBackward();
+    void deleteForward();
+    void deleteTo(qsizetype position);
+
+    // Dragging the selection out of the box or within it.
+    void dragSelection();
+    void moveSelectionTo(qsizetype position); // one edit that undoes
+
+    // What assistive tools are told: the text removed and inserted at a
+    // position, and the cursor and selection when they move.
+    [[nodiscard]] static bool announcesText(qsizetype length);
+    void announceTextChange(qsizetype position, const QString& removed, qsizetype insertedLength);
+    void announceCursor();
+
     // A short line's layout, made when first needed and kept until the text
-    // or the font changes. Long lines are never laid out whole: see xAt().
+    // or the font changes.
     QTextLayout& layout(qsizetype line) const;
     // Where a column of a line is, from the line's left, and the column
-    // nearest an x. A long line adds up its characters' advances instead,
-    // with the x of every so many characters kept, and lays out only the
-    // part in view when it is drawn.
+    // nearest an x; a long line's from the piece of it there.
     [[nodiscard]] qreal xAt(qsizetype line, qsizetype column) const;
     [[nodiscard]] qsizetype columnAt(qsizetype line, qreal x) const;
-    [[nodiscard]] const std::vector<qreal>& chunkEdges(qsizetype line) const;
     [[nodiscard]] qreal advance(QStringView text) const;
     [[nodiscard]] qreal advanceAt(QStringView text, qsizetype index, qsizetype& units) const;
+
+    // Long lines (text_box_long_lines.cpp): the advances added up at each
+    // chunk's start, the line's direction, and pieces laid out on their own.
+    struct LongLineMeasure {
+        std::vector<qreal> edges; // x of each chunk's start in reading order, and the width last
+        Qt::LayoutDirection direction;
+    };
+    [[nodiscard]] const LongLineMeasure& longLine(qsizetype line) const;
+    [[nodiscard]] qreal logicalX(qsizetype line, qsizetype column) const; // advances before it
+    [[nodiscard]] qsizetype logicalColumnAt(qsizetype line, qreal advanceSum) const;
+    [[nodiscard]] qsizetype pieceOf(qsizetype line, qsizetype column) const;
+    [[nodiscard]] std::pair<qsizetype, qsizetype> pieceSpan(qsizetype line, qsizetype piece) const;
+    [[nodiscard]] qreal pieceLeft(qsizetype line, qsizetype piece) const;
+    QTextLayout& pieceLayout(qsizetype line, qsizetype piece) const;
+
     void drawLine(QPainter& painter, qsizetype line, QPointF origin, const QRect& area, qreal& widest) const;
+    // A stretch [from, to) of a line laid out on its own, at its origin.
+    void drawStretch(QPainter& painter, qsizetype line, QTextLayout& laidOut, QPointF origin, qsizetype from,
+                     qsizetype to) const;
     [[nodiscard]] int lineHeight() const;
     [[nodiscard]] int visibleLines() const; // whole lines that fit in view
     [[nodiscard]] qreal xOf(qsizetype position) const; // from the text's left edge
     [[nodiscard]] qsizetype positionAt(QPoint viewportPoint) const;
-    [[nodiscard]] QRect cursorRect() const; // in the viewport
+    [[nodiscard]] QRect caretRect(qsizetype position) const; // a caret there, in the viewport
+    [[nodiscard]] QRect cursorRect() const; // the caret, in the viewport
+
+    // What an input method is composing, shown at the cursor until it commits.
+    void commitPreedit();
+    [[nodiscard]] qsizetype surroundingStart() const; // where the text shown to it starts
+    [[nodiscard]] qreal preeditCursorX() const;       // its cursor, from the box's cursor
 
     // After the text changes: forget layouts, size the scroll bars, bring the
     // cursor into view, repaint.
     void textChanged();
     void updateScrollBars();
-    void ensureCursorVisible();
+    void ensureVisible(qsizetype position); // scrolls to it
     void cursorMoved(); // repaint, cursor shown at once, kept in view
     void moveCursor(qsizetype position, bool select);
     // Where a cursor move (a MoveTo... key) takes the cursor from where it is.
@@ -119,7 +172,8 @@ private:
 
     TextModel model_;
     mutable QHash<qsizetype, std::shared_ptr<QTextLayout>> layouts_;
-    mutable QHash<qsizetype, std::vector<qreal>> chunkEdges_;
+    mutable QHash<qsizetype, LongLineMeasure> longLines_;
+    mutable QHash<std::pair<qsizetype, qsizetype>, std::shared_ptr<QTextLayout>> pieces_;
     mutable std::vector<qreal> asciiAdvances_;      // by code, filled when first needed
     mutable QHash<char32_t, qreal> otherAdvances_; // the rest, as they come
     qreal textWidth_ = 0;   // the widest line known, for the horizontal range
@@ -129,6 +183,19 @@ private:
     bool selectingByMouse_ = false;
     QBasicTimer dragScroll_; // while a drag is held beyond an edge
     QPoint dragPoint_;       // where the drag is, in the viewport
+    bool pressedOnSelection_ = false; // until the mouse moves (a drag) or is released (a click)
+    QPoint pressPoint_;
+    const QMimeData* outgoing_ = nullptr; // what the selection's drag carries, while it runs
+    bool droppedHere_ = false;            // it ended in this box
+    qsizetype dropCaret_ = -1; // where a drag over the box would drop
+    QElapsedTimer doubleClicked_; // a click soon after takes the line
+    QPoint doubleClickPoint_;
+    QString preedit_;
+    int preeditCursor_ = 0; // within preedit_; -1 when the input method hides it
+    QList<QTextLayout::FormatRange> preeditFormats_;
+    qsizetype announcedCursor_ = 0;
+    qsizetype announcedSelectionStart_ = 0;
+    qsizetype announcedSelectionEnd_ = 0;
 };
 
 } // namespace vorlind::textbox

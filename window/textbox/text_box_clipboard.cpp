@@ -1,9 +1,11 @@
 #include "window/textbox/text_box.h"
 
+#include "window/textbox/busy_pointer.h"
 #include "window/textbox/text_box_lines.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 
@@ -11,13 +13,14 @@ namespace vorlind::textbox {
 
 using namespace lines;
 
+// The clipboard.
+
 void TextBox::cut()
 {
     if (!model_.hasSelection())
         return;
     copy();
-    model_.deleteForward();
-    textChanged();
+    deleteForward();
 }
 
 void TextBox::copy() const
@@ -28,33 +31,116 @@ void TextBox::copy() const
 
 void TextBox::paste()
 {
+    // Fetching from another program is most of a big paste's time.
+    const BusyPointer busy;
     const QString pasted = QApplication::clipboard()->text();
-    if (pasted.isEmpty())
+    if (!pasted.isEmpty())
+        insertText(pasted);
+}
+
+// Dragging the selection: moved within the box, copied with Ctrl held, or
+// taken out as plain text to another program.
+
+void TextBox::dragSelection()
+{
+    pressedOnSelection_ = false;
+    const qsizetype start = model_.selectionStart();
+    const qsizetype end = model_.selectionEnd();
+    auto* carried = new QMimeData;
+    carried->setText(model_.selectedText());
+    QDrag drag(this);
+    drag.setMimeData(carried);
+    outgoing_ = carried;
+    droppedHere_ = false;
+    const Qt::DropAction action = runDrag(drag);
+    outgoing_ = nullptr;
+    if (action == Qt::MoveAction && !droppedHere_ && model_.size() >= end) {
+        // Moved out to another program: it leaves the box, as an edit that undoes.
+        model_.setCursor(start);
+        model_.setCursor(end, true);
+        deleteForward();
+    }
+}
+
+Qt::DropAction TextBox::runDrag(QDrag& drag)
+{
+    return drag.exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+}
+
+void TextBox::moveSelectionTo(qsizetype position)
+{
+    // One edit over the stretch from the selection to where it goes: that
+    // stretch rearranged, so that one undo puts it back.
+    const qsizetype start = model_.selectionStart();
+    const qsizetype end = model_.selectionEnd();
+    if (position >= start && position <= end)
         return;
-    model_.insert(pasted);
-    textChanged();
+    const QString& text = model_.text();
+    const qsizetype length = end - start;
+    if (position < start) {
+        replace(position, end, text.sliced(start, length) + text.sliced(position, start - position));
+        setSelection(position, position + length);
+    } else {
+        replace(start, position, text.sliced(end, position - end) + text.sliced(start, length));
+        setSelection(position - length, position);
+    }
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasText())
-        event->acceptProposedAction();
+    dragMoveEvent(event);
 }
 
 void TextBox::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasText())
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    if (event->mimeData() == outgoing_) {
+        event->setDropAction((event->modifiers() & Qt::ControlModifier) != 0 ? Qt::CopyAction : Qt::MoveAction);
+        event->accept();
+    } else {
         event->acceptProposedAction();
+    }
+    dropCaret_ = positionAt(event->position().toPoint());
+    viewport()->update();
+}
+
+void TextBox::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    dropCaret_ = -1;
+    viewport()->update();
+    event->accept();
 }
 
 void TextBox::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData()->hasText())
+    dropCaret_ = -1;
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
         return;
-    model_.setCursor(positionAt(event->position().toPoint()));
-    model_.insert(event->mimeData()->text());
-    textChanged();
-    event->acceptProposedAction();
+    }
+    const qsizetype position = positionAt(event->position().toPoint());
+    if (event->mimeData() == outgoing_) {
+        droppedHere_ = true;
+        const bool copying = (event->modifiers() & Qt::ControlModifier) != 0;
+        event->setDropAction(copying ? Qt::CopyAction : Qt::MoveAction);
+        event->accept();
+        if (!copying) {
+            moveSelectionTo(position);
+            setFocus();
+            return;
+        }
+    } else {
+        event->acceptProposedAction();
+    }
+    // From another program the text is fetched only now.
+    const BusyPointer busy;
+    const QString dropped = event->mimeData()->text();
+    model_.setCursor(position);
+    insertText(dropped);
+    setSelection(position, model_.cursor());
     setFocus();
 }
 

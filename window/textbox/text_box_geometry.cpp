@@ -62,44 +62,25 @@ qreal TextBox::advance(QStringView text) const
     return sum;
 }
 
-const std::vector<qreal>& TextBox::chunkEdges(qsizetype line) const
-{
-    if (const auto found = chunkEdges_.constFind(line); found != chunkEdges_.cend())
-        return *found;
-    const QStringView text = model_.lineText(line);
-    std::vector<qreal> edges{0};
-    for (qsizetype start = 0; start < text.size(); start += LongLine)
-        edges.push_back(edges.back() + advance(text.sliced(start, std::min(LongLine, text.size() - start))));
-    return *chunkEdges_.insert(line, std::move(edges));
-}
-
 qreal TextBox::xAt(qsizetype line, qsizetype column) const
 {
     if (model_.lineLength(line) <= LongLine)
         return layout(line).lineAt(0).cursorToX(clampToInt(column));
-    const qsizetype chunk = column / LongLine;
-    return chunkEdges(line)[static_cast<std::size_t>(chunk)] +
-           advance(model_.lineText(line).sliced(chunk * LongLine, column - chunk * LongLine));
+    const qsizetype piece = pieceOf(line, column);
+    return pieceLeft(line, piece) +
+           pieceLayout(line, piece).lineAt(0).cursorToX(clampToInt(column - pieceSpan(line, piece).first));
 }
 
 qsizetype TextBox::columnAt(qsizetype line, qreal x) const
 {
     if (model_.lineLength(line) <= LongLine)
         return layout(line).lineAt(0).xToCursor(x);
-    const std::vector<qreal>& edges = chunkEdges(line);
-    const auto chunk = std::clamp<std::ptrdiff_t>(std::upper_bound(edges.begin(), edges.end(), x) - edges.begin() - 1,
-                                                   0, static_cast<std::ptrdiff_t>(edges.size()) - 2);
-    const QStringView text = model_.lineText(line);
-    qsizetype column = chunk * LongLine;
-    qreal left = edges[static_cast<std::size_t>(chunk)];
-    qsizetype units = 1;
-    for (; column < text.size(); column += units) {
-        const qreal width = advanceAt(text, column, units);
-        if (x < left + width / 2)
-            return column;
-        left += width;
-    }
-    return text.size();
+    // The piece under x, found by the characters' advances, then the
+    // column within it from its layout.
+    const qreal width = longLine(line).edges.back();
+    const bool rightToLeft = longLine(line).direction == Qt::RightToLeft;
+    const qsizetype piece = pieceOf(line, logicalColumnAt(line, rightToLeft ? width - x : x));
+    return pieceSpan(line, piece).first + pieceLayout(line, piece).lineAt(0).xToCursor(x - pieceLeft(line, piece));
 }
 
 int TextBox::lineHeight() const
@@ -127,14 +108,19 @@ qsizetype TextBox::positionAt(QPoint viewportPoint) const
     return model_.lineStart(line) + columnAt(line, x);
 }
 
-QRect TextBox::cursorRect() const
+QRect TextBox::caretRect(qsizetype position) const
 {
-    const qsizetype line = model_.lineOf(model_.cursor());
-    const qsizetype row = line - firstVisibleLine();
-    const int x = Margin + static_cast<int>(std::floor(xOf(model_.cursor()))) - horizontalScrollBar()->value();
-    // A cursor out of view is kept just above or below it.
+    const qsizetype row = model_.lineOf(position) - firstVisibleLine();
+    const int x = Margin + static_cast<int>(std::floor(xOf(position))) - horizontalScrollBar()->value();
+    // A caret out of view is kept just above or below it.
     const int shownRow = static_cast<int>(std::clamp<qsizetype>(row, -1, visibleLines() + 1));
     return {x, Margin + shownRow * lineHeight(), 1, lineHeight()};
+}
+
+QRect TextBox::cursorRect() const
+{
+    // Inside what an input method is composing, where its cursor is.
+    return caretRect(model_.cursor()).translated(static_cast<int>(std::floor(preeditCursorX())), 0);
 }
 
 } // namespace vorlind::textbox

@@ -3,7 +3,6 @@
 #include "window/textbox/text_box_lines.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -75,9 +74,9 @@ qsizetype TextBox::moveTarget(QKeySequence::StandardKey move) const
     const qsizetype cursor = model_.cursor();
     switch (move) {
     case QKeySequence::MoveToNextChar:
-        return nextPosition(model_.text(), cursor);
+        return model_.nextPosition(cursor);
     case QKeySequence::MoveToPreviousChar:
-        return previousPosition(model_.text(), cursor);
+        return model_.previousPosition(cursor);
     case QKeySequence::MoveToNextWord:
         return model_.nextWordStart(cursor);
     case QKeySequence::MoveToPreviousWord:
@@ -176,69 +175,23 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     } else if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
     } else if (event->matches(QKeySequence::Delete)) {
-        model_.deleteForward();
-        textChanged();
+        deleteForward();
     } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        model_.deleteTo(model_.previousWordStart(cursor));
-        textChanged();
+        deleteTo(model_.previousWordStart(cursor));
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        model_.deleteTo(model_.nextWordStart(cursor));
-        textChanged();
+        deleteTo(model_.nextWordStart(cursor));
     } else if (hasCommandModifier(event)) {
         event->ignore(); // Alt+G and the like are the window's
     } else if (event->key() == Qt::Key_Backspace) {
-        model_.deleteBackward();
-        textChanged();
+        deleteBackward();
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        model_.insert(QStringLiteral("\n"), TextModel::EditKind::Typing);
-        textChanged();
+        insertText(QStringLiteral("\n"), TextModel::EditKind::Typing);
     } else if (event->key() == Qt::Key_Escape) {
         event->accept(); // nothing to cancel, and no button to press
     } else if (isTypable(event->text())) {
-        model_.insert(event->text(), TextModel::EditKind::Typing);
-        textChanged();
+        insertText(event->text(), TextModel::EditKind::Typing);
     } else {
         event->ignore();
-    }
-}
-
-void TextBox::inputMethodEvent(QInputMethodEvent* event)
-{
-    // Only what an input method commits: its text in progress is not shown.
-    if (event->replacementLength() > 0) {
-        const qsizetype from = model_.cursor() + event->replacementStart();
-        model_.setCursor(from);
-        model_.setCursor(from + event->replacementLength(), true);
-    }
-    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-        model_.insert(event->commitString(), TextModel::EditKind::Typing);
-        textChanged();
-    }
-    event->accept();
-}
-
-QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
-{
-    const qsizetype lineStart = model_.lineStart(model_.lineOf(model_.cursor()));
-    switch (query) {
-    case Qt::ImEnabled:
-        return true;
-    case Qt::ImHints:
-        return static_cast<int>(Qt::ImhMultiLine);
-    case Qt::ImCursorRectangle:
-        return cursorRect().translated(viewport()->pos());
-    case Qt::ImFont:
-        return font();
-    case Qt::ImCursorPosition:
-        return clampToInt(model_.cursor() - lineStart);
-    case Qt::ImAnchorPosition:
-        return clampToInt(model_.anchor() - lineStart);
-    case Qt::ImSurroundingText:
-        return model_.lineText(model_.lineOf(model_.cursor())).toString();
-    case Qt::ImCurrentSelection:
-        return model_.selectedText();
-    default:
-        return QAbstractScrollArea::inputMethodQuery(query);
     }
 }
 

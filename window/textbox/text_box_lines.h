@@ -25,6 +25,16 @@ inline constexpr qsizetype LongLine = 4096;
     return static_cast<int>(std::clamp<qsizetype>(value, 0, INT_MAX));
 }
 
+// Where chunk k of a long line starts: every LongLine characters, or one
+// on where that would split a surrogate pair.
+[[nodiscard]] inline qsizetype chunkStart(QStringView text, qsizetype chunk) noexcept
+{
+    qsizetype start = std::min(chunk * LongLine, text.size());
+    if (start > 0 && start < text.size() && text[start].isLowSurrogate() && text[start - 1].isHighSurrogate())
+        ++start;
+    return start;
+}
+
 // The next and previous cursor positions, a surrogate pair being one step.
 [[nodiscard]] inline qsizetype nextPosition(QStringView text, qsizetype position) noexcept
 {
@@ -46,11 +56,13 @@ inline constexpr qsizetype LongLine = 4096;
     return position;
 }
 
-// One line of text laid out unwrapped, at 0,0.
-inline void layOut(QTextLayout& layout)
+// One line of text laid out unwrapped, at 0,0: in the direction given, or
+// in that of its first strong character.
+inline void layOut(QTextLayout& layout, Qt::LayoutDirection direction = Qt::LayoutDirectionAuto)
 {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(direction);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();

@@ -1,5 +1,6 @@
 #include "window/textbox/text_box.h"
 
+#include "window/textbox/busy_pointer.h"
 #include "window/textbox/text_box_lines.h"
 
 #include <QApplication>
@@ -23,23 +24,50 @@ constexpr int DragScrollInterval = 50;
 
 void TextBox::mousePressEvent(QMouseEvent* event)
 {
-    const qsizetype position = positionAt(event->position().toPoint());
+    commitPreedit(); // a click ends a composition where it is
+    const QPoint point = event->position().toPoint();
+    const qsizetype position = positionAt(point);
     if (event->button() == Qt::LeftButton) {
+        // A third click soon after a double-click, where it was, takes the line.
+        if (doubleClicked_.isValid() && doubleClicked_.elapsed() < QApplication::doubleClickInterval() &&
+            (point - doubleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
+            doubleClicked_.invalidate();
+            const qsizetype line = model_.lineOf(position);
+            setSelection(model_.lineStart(line),
+                         line + 1 < model_.lineCount() ? model_.lineStart(line + 1) : model_.size());
+            return;
+        }
+        // A press on the selection may start dragging it: nothing changes
+        // until the mouse moves (a drag) or is released (a click).
+        const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+        if (!shift && model_.hasSelection() && position >= model_.selectionStart() &&
+            position <= model_.selectionEnd()) {
+            pressedOnSelection_ = true;
+            pressPoint_ = point;
+            return;
+        }
         selectingByMouse_ = true;
-        moveCursor(position, (event->modifiers() & Qt::ShiftModifier) != 0);
+        moveCursor(position, shift);
     } else if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        const BusyPointer busy; // the selection may be another program's megabytes
         const QString selection = QApplication::clipboard()->text(QClipboard::Selection);
         if (!selection.isEmpty()) {
             model_.setCursor(position);
-            model_.insert(selection);
-            textChanged();
+            insertText(selection);
         }
     }
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!selectingByMouse_ || (event->buttons() & Qt::LeftButton) == 0)
+    if ((event->buttons() & Qt::LeftButton) == 0)
+        return;
+    if (pressedOnSelection_) {
+        if ((event->position().toPoint() - pressPoint_).manhattanLength() >= QApplication::startDragDistance())
+            dragSelection();
+        return;
+    }
+    if (!selectingByMouse_)
         return;
     dragPoint_ = event->position().toPoint();
     moveCursor(positionAt(dragPoint_), true);
@@ -54,6 +82,10 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    if (pressedOnSelection_) { // a click on the selection, not a drag: the cursor goes there
+        pressedOnSelection_ = false;
+        moveCursor(positionAt(event->position().toPoint()), false);
+    }
     selectingByMouse_ = false;
     dragScroll_.stop();
     if (model_.hasSelection() && QApplication::clipboard()->supportsSelection())
@@ -64,7 +96,10 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const auto [start, end] = model_.wordAt(positionAt(event->position().toPoint()));
+    pressedOnSelection_ = false;
+    doubleClicked_.start();
+    doubleClickPoint_ = event->position().toPoint();
+    const auto [start, end] = model_.wordAt(positionAt(doubleClickPoint_));
     setSelection(start, end);
 }
 

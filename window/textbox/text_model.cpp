@@ -11,57 +11,33 @@ namespace {
     return c.isLetterOrNumber() || c == u'_';
 }
 
+// The history's floor: below this no step is dropped, whatever the text.
+constexpr qsizetype HistoryFloorBytes = qsizetype{64} << 20;
+
 } // namespace
 
-TextModel::TextModel() = default;
-
-qsizetype TextModel::lineStart(qsizetype line) const
-{
-    return lineStarts_[static_cast<std::size_t>(line)];
-}
-
-qsizetype TextModel::lineEnd(qsizetype line) const
-{
-    const auto next = static_cast<std::size_t>(line) + 1;
-    return next < lineStarts_.size() ? lineStarts_[next] - 1 : text_.size();
-}
-
-qsizetype TextModel::lineOf(qsizetype position) const
-{
-    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
-    return static_cast<qsizetype>(after - lineStarts_.begin()) - 1;
-}
-
-QStringView TextModel::lineText(qsizetype line) const
-{
-    const qsizetype start = lineStart(line);
-    return QStringView(text_).sliced(start, lineEnd(line) - start);
-}
-
-qsizetype TextModel::longestLine() const
-{
-    if (!longestKnown_) {
-        longestLine_ = 0;
-        qsizetype longest = lineLength(0);
-        for (qsizetype line = 1; line < lineCount(); ++line) {
-            if (const qsizetype length = lineLength(line); length > longest) {
-                longest = length;
-                longestLine_ = line;
-            }
-        }
-        longestKnown_ = true;
-    }
-    return longestLine_;
-}
+TextModel::TextModel(qsizetype blockLines) : lines_(blockLines) {}
 
 QString TextModel::selectedText() const
 {
-    return text_.sliced(selectionStart(), selectionEnd() - selectionStart());
+    return text_.copy(selectionStart(), selectionEnd());
+}
+
+qsizetype TextModel::pairStart(qsizetype position) const noexcept
+{
+    if (position > 0 && position < size() && at(position).isLowSurrogate() && at(position - 1).isHighSurrogate())
+        return position - 1;
+    return position;
+}
+
+qsizetype TextModel::pairEnd(qsizetype position) const noexcept
+{
+    return pairStart(position) == position ? position : position + 1;
 }
 
 void TextModel::setCursor(qsizetype position, bool keepAnchor)
 {
-    cursor_ = std::clamp<qsizetype>(position, 0, text_.size());
+    cursor_ = pairStart(std::clamp<qsizetype>(position, 0, size()));
     if (!keepAnchor)
         anchor_ = cursor_;
     typingOpen_ = false;
@@ -70,127 +46,132 @@ void TextModel::setCursor(qsizetype position, bool keepAnchor)
 void TextModel::selectAll()
 {
     anchor_ = 0;
-    cursor_ = text_.size();
+    cursor_ = size();
     typingOpen_ = false;
+}
+
+qsizetype TextModel::nextPosition(qsizetype position) const noexcept
+{
+    return position >= size() ? size() : pairEnd(position + 1);
+}
+
+qsizetype TextModel::previousPosition(qsizetype position) const noexcept
+{
+    return position <= 0 ? 0 : pairStart(position - 1);
 }
 
 qsizetype TextModel::previousWordStart(qsizetype position) const
 {
-    qsizetype p = std::clamp<qsizetype>(position, 0, text_.size());
-    while (p > 0 && !isWordCharacter(text_[p - 1]))
+    qsizetype p = std::clamp<qsizetype>(position, 0, size());
+    while (p > 0 && !isWordCharacter(at(p - 1)))
         --p;
-    while (p > 0 && isWordCharacter(text_[p - 1]))
+    while (p > 0 && isWordCharacter(at(p - 1)))
         --p;
-    return p;
+    return pairStart(p);
 }
 
 qsizetype TextModel::nextWordStart(qsizetype position) const
 {
-    qsizetype p = std::clamp<qsizetype>(position, 0, text_.size());
-    while (p < text_.size() && isWordCharacter(text_[p]))
+    qsizetype p = std::clamp<qsizetype>(position, 0, size());
+    while (p < size() && isWordCharacter(at(p)))
         ++p;
-    while (p < text_.size() && !isWordCharacter(text_[p]))
+    while (p < size() && !isWordCharacter(at(p)))
         ++p;
-    return p;
+    return pairEnd(p);
 }
 
 std::pair<qsizetype, qsizetype> TextModel::wordAt(qsizetype position) const
 {
-    qsizetype start = std::clamp<qsizetype>(position, 0, text_.size());
+    qsizetype start = std::clamp<qsizetype>(position, 0, size());
     // On the end of a word (a click just past it), take that word.
-    if ((start == text_.size() || !isWordCharacter(text_[start])) && start > 0 &&
-        isWordCharacter(text_[start - 1]))
+    if ((start == size() || !isWordCharacter(at(start))) && start > 0 && isWordCharacter(at(start - 1)))
         --start;
-    if (start == text_.size() || !isWordCharacter(text_[start]))
+    if (start == size() || !isWordCharacter(at(start)))
         return {position, position};
     qsizetype end = start;
-    while (start > 0 && isWordCharacter(text_[start - 1]))
+    while (start > 0 && isWordCharacter(at(start - 1)))
         --start;
-    while (end < text_.size() && isWordCharacter(text_[end]))
+    while (end < size() && isWordCharacter(at(end)))
         ++end;
     return {start, end};
 }
 
-void TextModel::setText(const QString& text)
+void TextModel::setText(QString text)
 {
-    text_.clear();
-    lineStarts_.assign(1, 0);
-    longestLine_ = 0;
-    longestKnown_ = true;
-    replace(0, 0, withNewlines(text));
+    // `text` is a copy of its own, so setting the text to itself keeps it.
+    const qsizetype removed = size();
+    text_.assign(withNewlines(std::move(text)));
+    lines_.reset(text_.whole());
+    lastChange_ = Change{0, removed, size(), QString()}; // the old text is let go: a view starts again
+    ++revision_;
     cursor_ = anchor_ = 0;
     history_.clear();
     done_ = 0;
     typingOpen_ = false;
+    historyBytes_ = 0;
+    largestText_ = size();
 }
 
-void TextModel::insert(const QString& text, EditKind kind)
+void TextModel::insert(QString text, EditKind kind)
 {
-    const QString inserted = withNewlines(text);
-    const qsizetype from = selectionStart();
-    const qsizetype to = selectionEnd();
-    if (inserted.isEmpty() && from == to)
-        return;
-    Edit edit{from, text_.sliced(from, to - from), inserted, cursor_, anchor_, kind};
-    replace(from, to, inserted);
-    cursor_ = anchor_ = from + inserted.size();
-    record(std::move(edit));
-}
-
-void TextModel::removeRange(qsizetype from, qsizetype to)
-{
-    if (from == to)
-        return;
-    Edit edit{from, text_.sliced(from, to - from), QString(), cursor_, anchor_, EditKind::Other};
-    replace(from, to, QString());
-    cursor_ = anchor_ = from;
-    record(std::move(edit));
+    edit(selectionStart(), selectionEnd(), withNewlines(std::move(text)), kind);
 }
 
 void TextModel::deleteBackward()
 {
-    if (hasSelection()) {
-        removeRange(selectionStart(), selectionEnd());
-        return;
-    }
-    qsizetype from = cursor_ - 1;
-    if (from > 0 && text_[from].isLowSurrogate() && text_[from - 1].isHighSurrogate())
-        --from;
-    if (from >= 0)
-        removeRange(from, cursor_);
+    if (hasSelection())
+        edit(selectionStart(), selectionEnd(), QString(), EditKind::Other);
+    else if (cursor_ > 0)
+        edit(previousPosition(cursor_), cursor_, QString(), EditKind::Other);
 }
 
 void TextModel::deleteForward()
 {
-    if (hasSelection()) {
-        removeRange(selectionStart(), selectionEnd());
-        return;
-    }
-    qsizetype to = cursor_ + 1;
-    if (to < text_.size() && text_[to - 1].isHighSurrogate() && text_[to].isLowSurrogate())
-        ++to;
-    if (to <= text_.size())
-        removeRange(cursor_, to);
+    if (hasSelection())
+        edit(selectionStart(), selectionEnd(), QString(), EditKind::Other);
+    else if (cursor_ < size())
+        edit(cursor_, nextPosition(cursor_), QString(), EditKind::Other);
 }
 
 void TextModel::deleteTo(qsizetype position)
 {
     if (hasSelection()) {
-        removeRange(selectionStart(), selectionEnd());
+        edit(selectionStart(), selectionEnd(), QString(), EditKind::Other);
         return;
     }
-    const qsizetype p = std::clamp<qsizetype>(position, 0, text_.size());
-    removeRange(std::min(p, cursor_), std::max(p, cursor_));
+    const qsizetype p = std::clamp<qsizetype>(position, 0, size());
+    edit(pairStart(std::min(p, cursor_)), pairEnd(std::max(p, cursor_)), QString(), EditKind::Other);
+}
+
+void TextModel::deleteAll()
+{
+    edit(0, size(), QString(), EditKind::Other);
+}
+
+void TextModel::edit(qsizetype from, qsizetype to, QString text, EditKind kind)
+{
+    if (text.isEmpty() && from == to)
+        return;
+    const qsizetype inserted = text.size();
+    const bool lineFeed = text.contains(u'\n');
+    Step step{from, to - from, inserted, QString(), cursor_, anchor_, kind};
+    step.away = replace(from, to, std::move(text));
+    // Where lone halves of a pair meet across the edit, the cursor goes
+    // before the pair they now make.
+    cursor_ = anchor_ = pairStart(from + inserted);
+    record(std::move(step), lineFeed);
 }
 
 void TextModel::undo()
 {
     if (!canUndo())
         return;
-    const Edit& edit = history_[--done_];
-    replace(edit.position, edit.position + edit.inserted.size(), edit.removed);
-    cursor_ = edit.cursorBefore;
-    anchor_ = edit.anchorBefore;
+    Step& step = history_[--done_];
+    historyBytes_ -= bytesOf(step);
+    step.away = replace(step.position, step.position + step.insertedLength, std::move(step.away));
+    historyBytes_ += bytesOf(step);
+    cursor_ = step.cursorBefore;
+    anchor_ = step.anchorBefore;
     typingOpen_ = false;
 }
 
@@ -198,71 +179,70 @@ void TextModel::redo()
 {
     if (!canRedo())
         return;
-    const Edit& edit = history_[done_++];
-    replace(edit.position, edit.position + edit.removed.size(), edit.inserted);
-    cursor_ = anchor_ = edit.position + edit.inserted.size();
+    Step& step = history_[done_++];
+    historyBytes_ -= bytesOf(step);
+    step.away = replace(step.position, step.position + step.removedLength, std::move(step.away));
+    historyBytes_ += bytesOf(step);
+    cursor_ = anchor_ = pairStart(step.position + step.insertedLength);
     typingOpen_ = false;
 }
 
-void TextModel::record(Edit edit)
+qsizetype TextModel::historyLimit() const noexcept
 {
-    history_.resize(done_); // an edit after undoing drops what could be redone
-    const bool joins = typingOpen_ && edit.kind == EditKind::Typing && edit.removed.isEmpty() &&
-                       !history_.empty() &&
-                       history_.back().position + history_.back().inserted.size() == edit.position &&
-                       !edit.inserted.contains(u'\n') && !history_.back().inserted.contains(u'\n');
-    if (joins) {
-        history_.back().inserted += edit.inserted;
-    } else {
-        history_.push_back(std::move(edit));
-        ++done_;
-    }
-    typingOpen_ = history_.back().kind == EditKind::Typing;
+    return std::max(HistoryFloorBytes, 2 * largestText_ * static_cast<qsizetype>(sizeof(QChar)));
 }
 
-void TextModel::replace(qsizetype from, qsizetype to, const QString& text)
+qsizetype TextModel::bytesOf(const Step& step) noexcept
 {
-    const qsizetype firstLine = lineOf(from);
-    const qsizetype lastLine = lineOf(to);
+    return static_cast<qsizetype>(sizeof(Step)) + step.away.size() * static_cast<qsizetype>(sizeof(QChar));
+}
 
-    // The line starts that the new text brings, one pass for its line feeds.
-    std::vector<qsizetype> added;
-    for (qsizetype i = text.indexOf(u'\n'); i >= 0; i = text.indexOf(u'\n', i + 1))
-        added.push_back(from + i + 1);
-
-    if (from == 0 && to == text_.size())
-        text_ = text; // shares the new text's data rather than copying it
-    else
-        text_.replace(from, to - from, text);
-
-    // Lines firstLine+1 .. lastLine started inside [from, to): theirs go,
-    // the new ones come in, and every later start moves by the change in size.
-    const auto first = lineStarts_.begin() + firstLine + 1;
-    const auto next = lineStarts_.erase(first, lineStarts_.begin() + lastLine + 1);
-    const auto after = lineStarts_.insert(next, added.begin(), added.end()) + static_cast<qsizetype>(added.size());
-    const qsizetype delta = text.size() - (to - from);
-    if (delta != 0)
-        std::for_each(after, lineStarts_.end(), [delta](qsizetype& start) { start += delta; });
-
-    // The longest line survives an edit that leaves it out; the edited lines
-    // are measured here, and an edit to the longest line itself counts again.
-    if (longestKnown_) {
-        if (longestLine_ >= firstLine && longestLine_ <= lastLine) {
-            longestKnown_ = false;
-        } else {
-            if (longestLine_ > lastLine)
-                longestLine_ += static_cast<qsizetype>(added.size()) - (lastLine - firstLine);
-            const qsizetype editedEnd = firstLine + static_cast<qsizetype>(added.size());
-            qsizetype longest = lineLength(longestLine_);
-            for (qsizetype line = firstLine; line <= editedEnd; ++line) {
-                if (const qsizetype length = lineLength(line);
-                    length > longest || (length == longest && line < longestLine_)) {
-                    longest = length;
-                    longestLine_ = line;
-                }
-            }
-        }
+void TextModel::record(Step step, bool typedLineFeed)
+{
+    // An edit after undoing drops what could be redone.
+    while (history_.size() > done_) {
+        historyBytes_ -= bytesOf(history_.back());
+        history_.pop_back();
     }
+    largestText_ = std::max(largestText_, size());
+
+    Step* last = history_.empty() ? nullptr : &history_.back();
+    const bool joins = typingOpen_ && step.kind == EditKind::Typing && step.removedLength == 0 && last != nullptr &&
+                       last->kind == EditKind::Typing && last->position + last->insertedLength == step.position &&
+                       !typedLineFeed;
+    if (joins) {
+        last->insertedLength += step.insertedLength;
+    } else {
+        historyBytes_ += bytesOf(step);
+        history_.push_back(std::move(step));
+        ++done_;
+    }
+    typingOpen_ = history_.back().kind == EditKind::Typing && !typedLineFeed;
+
+    while (historyBytes_ > historyLimit() && history_.size() > 1) {
+        historyBytes_ -= bytesOf(history_.front());
+        history_.pop_front();
+        --done_;
+    }
+}
+
+QString TextModel::replace(qsizetype from, qsizetype to, QString text)
+{
+    QString removed;
+    const qsizetype inserted = text.size();
+    if (from == 0 && to == size()) {
+        // The whole text: buffers change hands, nothing is copied.
+        removed = text_.takeAll();
+        text_.assign(std::move(text));
+        lines_.reset(text_.whole());
+    } else {
+        removed = text_.copy(from, to);
+        text_.replace(from, to, text);
+        lines_.replace(from, to, text);
+    }
+    lastChange_ = Change{from, to - from, inserted, removed}; // shares what the history keeps
+    ++revision_;
+    return removed;
 }
 
 QString TextModel::withNewlines(QString text)

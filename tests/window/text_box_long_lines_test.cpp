@@ -1,0 +1,200 @@
+#include "qt_printers.h"
+#include "text_box_fixture.h"
+
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// Long and wide text: scrolling, and lines past the length the box lays out
+// whole (4,096 characters), where it measures by characters and draws in
+// pieces: clicks, surrogate pairs at a chunk's edge, right-to-left text.
+namespace vorlind::textbox {
+namespace {
+
+// Far down and far across: the scroll bars reach, and the cursor stays in
+// view after every move and edit.
+TEST_F(TextBoxTest, KeepsTheCursorInViewOnLongAndWideText)
+{
+    QString lines;
+    for (int i = 0; i < 5000; ++i)
+        lines += QStringLiteral("%1,234.56\n").arg(i);
+    lines += QString(300, u'7');
+    box.setPlainText(lines);
+    QScrollBar* vertical = box.verticalScrollBar();
+    QScrollBar* horizontal = box.horizontalScrollBar();
+    EXPECT_EQ(vertical->value(), 0);
+    EXPECT_GT(horizontal->maximum(), 0); // the long last line, measured before it shows
+
+    const auto cursorLineInView = [&] {
+        const qsizetype line = box.text().left(box.cursorPosition()).count(u'\n');
+        return line >= box.firstVisibleLine() && line < box.firstVisibleLine() + vertical->pageStep();
+    };
+    key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(vertical->value(), vertical->maximum());
+    EXPECT_GT(horizontal->value(), horizontal->maximum() / 2);
+    EXPECT_TRUE(cursorLineInView());
+
+    key(Qt::Key_Home);
+    EXPECT_EQ(horizontal->value(), 0);
+    key(Qt::Key_PageUp);
+    EXPECT_TRUE(cursorLineInView());
+    EXPECT_LT(vertical->value(), vertical->maximum());
+    key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(vertical->value(), 0);
+    EXPECT_EQ(box.cursorPosition(), 0);
+
+    vertical->setValue(vertical->maximum() / 2);
+    QTest::keyClicks(&box, QStringLiteral("8"));
+    EXPECT_EQ(vertical->value(), 0);
+    EXPECT_TRUE(box.text().startsWith(QStringLiteral("80,234.56\n")));
+}
+
+// A click where the cursor shows finds it there, on short lines (laid
+// out whole) and on long ones (measured by characters and laid out only in
+// view), scrolled far across or not; a selection shows far across too.
+TEST_F(TextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
+{
+    QString longLine;
+    while (longLine.size() < 12000)
+        longLine += QStringLiteral("1,234.5 ");
+    const QString shortLine = QStringLiteral("12 345,6");
+    box.setPlainText(shortLine + u'\n' + longLine + u'\n' + shortLine);
+    const qsizetype longStart = shortLine.size() + 1;
+    for (const qsizetype position : {qsizetype{0}, qsizetype{3}, shortLine.size(), longStart, longStart + 4,
+                                     longStart + 4097, longStart + 9000, longStart + longLine.size(),
+                                     longStart + longLine.size() + 5}) {
+        SCOPED_TRACE(position);
+        box.setSelection(position, position);
+        const QRect cursor =
+            box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos());
+        ASSERT_TRUE(box.viewport()->rect().contains(cursor.center()));
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, cursor.center());
+        EXPECT_EQ(box.cursorPosition(), position);
+    }
+
+    box.setSelection(longStart + 9000, longStart + 9000);
+    EXPECT_GT(box.horizontalScrollBar()->value(), 0);
+    key(Qt::Key_Down); // to the short last line, which ends far left of here
+    EXPECT_EQ(box.cursorPosition(), box.text().size());
+    key(Qt::Key_Up); // and back to the column it came from
+    EXPECT_EQ(box.cursorPosition(), longStart + 9000);
+
+    box.setSelection(longStart + 8000, longStart + 9000);
+    const QImage image = box.viewport()->grab().toImage();
+    const QColor highlight = box.palette().color(QPalette::Highlight);
+    int highlighted = 0;
+    for (int x = 0; x < image.width(); ++x)
+        highlighted += image.pixelColor(x, cursorRowMiddle(box)) == highlight ? 1 : 0;
+    EXPECT_GT(highlighted, image.width() / 2);
+}
+
+// Where the cursor is in the text's own coordinates (not the view's).
+int caretX(const TextBox& box)
+{
+    return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x() + box.horizontalScrollBar()->value();
+}
+
+// A long line of characters outside the BMP, placed so that column 4,096,
+// where the box starts a new chunk of the line, falls inside a surrogate
+// pair: no click and no Up or Down near there puts the cursor between the
+// two halves, and Backspace takes a whole character.
+TEST_F(TextBoxTest, NeverPutsTheCursorInsideASurrogatePairNearAChunkEdge)
+{
+    QString line = QStringLiteral("a");
+    while (line.size() < 10001)
+        line += QStringLiteral("\U0001F600");
+    ASSERT_TRUE(line[4096].isLowSurrogate());
+    box.setPlainText(line + u'\n' + line);
+    const qsizetype second = line.size() + 1;
+    const auto whole = [&](qsizetype p) {
+        return !(p > 0 && p < box.text().size() && box.text()[p].isLowSurrogate() && box.text()[p - 1].isHighSurrogate());
+    };
+
+    for (const qsizetype column : {4091, 4093, 4095, 4097, 4099, 4101}) {
+        SCOPED_TRACE(column);
+        box.setSelection(column, column);
+        const QRect cursor = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos());
+        for (const int dx : {-7, -3, -1, 0, 1, 3, 7}) {
+            QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, cursor.center() + QPoint(dx, 0));
+            EXPECT_TRUE(whole(box.cursorPosition())) << "click at " << dx;
+            if (dx == 0) {
+                EXPECT_EQ(box.cursorPosition(), column);
+            }
+        }
+        box.setSelection(second + column, second + column);
+        key(Qt::Key_Up);
+        EXPECT_EQ(box.cursorPosition(), column);
+        key(Qt::Key_Down);
+        EXPECT_EQ(box.cursorPosition(), second + column);
+    }
+
+    box.setSelection(4097, 4097);
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    const QString& text = box.text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        ASSERT_EQ(text[i].isHighSurrogate(), i + 1 < text.size() && text[i + 1].isLowSurrogate()) << i;
+        ASSERT_EQ(text[i].isLowSurrogate(), i > 0 && text[i - 1].isHighSurrogate()) << i;
+    }
+}
+
+// Right-to-left text reads right to left however far along a line: past
+// column 4,096 each next letter of a Hebrew word lies left of the one
+// before, the digits of a number in it run left to right, and a click
+// finds each character where it is drawn; in a left-to-right line a Hebrew
+// word far along still reads right to left.
+TEST_F(TextBoxTest, LaysOutRightToLeftTextOnLinesOfAnyLength)
+{
+    const QString word = QStringLiteral("\u05E9\u05DC\u05D5\u05DD"); // four letters
+    QString rightToLeft;
+    while (rightToLeft.size() < 12000)
+        rightToLeft += word + QStringLiteral(" 123 ");
+    QString leftToRight;
+    while (leftToRight.size() < 12000)
+        leftToRight += leftToRight.size() > 6000 && leftToRight.size() < 6010 ? word + u' ' : QStringLiteral("total ");
+    box.setPlainText(rightToLeft + u'\n' + leftToRight);
+    const qsizetype secondLine = rightToLeft.size() + 1;
+
+    struct Case {
+        const char* name;
+        qsizetype position; // of a run of at least three characters
+        bool readsRightToLeft;
+    };
+    const qsizetype farWord = rightToLeft.indexOf(word, 9000);
+    const qsizetype farNumber = rightToLeft.indexOf(QStringLiteral("123"), 9000);
+    const Case cases[] = {
+        {"a word near the start", rightToLeft.indexOf(word, 10), true},
+        {"a word past 4,096", farWord, true},
+        {"a word past a chunk edge", rightToLeft.indexOf(word, 8192), true},
+        {"a number past 4,096", farNumber, false},
+        {"a word in a left-to-right line", secondLine + leftToRight.indexOf(word), true},
+        {"left-to-right text", secondLine + 9000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> xs;
+        for (qsizetype p = c.position + 1; p < c.position + 3; ++p) {
+            box.setSelection(p, p);
+            xs.push_back(caretX(box));
+            const QRect cursor =
+                box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos());
+            QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, cursor.center());
+            EXPECT_EQ(box.cursorPosition(), p);
+        }
+        if (c.readsRightToLeft)
+            EXPECT_GT(xs[0], xs[1]);
+        else
+            EXPECT_LT(xs[0], xs[1]);
+    }
+
+    // The right-to-left line starts at its right end.
+    box.setSelection(0, 0);
+    const int start = caretX(box);
+    box.setSelection(rightToLeft.size(), rightToLeft.size());
+    EXPECT_GT(start, caretX(box));
+}
+
+} // namespace
+} // namespace vorlind::textbox
