@@ -111,18 +111,21 @@ bool ChartDetails::isOverChart(const QPoint& formPosition) const
     return hasChart() && frame_->geometry().contains(formPosition);
 }
 
-void ChartDetails::showMenu(const QPoint& globalPosition, bool atPointer)
+void ChartDetails::showMenu(const QPoint& globalPosition, bool fromKeyboard)
 {
     QMenu menu(form_);
     menu.addAction(tr("Copy Chart"), this, &ChartDetails::copyChart);
     menu.addAction(tr("Copy Table"), this, &ChartDetails::copyTable);
-    Q_EMIT menuOpening(&menu, form_->mapFromGlobal(globalPosition), atPointer);
+    std::optional<QPoint> pointer;
+    if (!fromKeyboard)
+        pointer = form_->mapFromGlobal(globalPosition);
+    Q_EMIT menuOpening(&menu, pointer);
     menu.exec(globalPosition);
 }
 
 void ChartDetails::showMenuOverChart()
 {
-    showMenu(form_->mapToGlobal(frame_->geometry().center()), false);
+    showMenu(form_->mapToGlobal(frame_->geometry().center()), true);
 }
 
 bool ChartDetails::buttonHasFocus() const
@@ -171,7 +174,7 @@ bool ChartDetails::eventFilter(QObject* watched, QEvent* event)
         const QPoint onForm = form_->mapFromGlobal(menuEvent->globalPos());
         if (!isOverChart(onForm))
             return false;
-        showMenu(menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Mouse);
+        showMenu(menuEvent->globalPos());
         return true;
     }
     case QEvent::ShortcutOverride: // claim Ctrl+C before any shortcut does

@@ -5,8 +5,10 @@
 #include "analysis/share_table.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QEvent;
@@ -61,10 +63,10 @@ public:
     void copyChartAndTable() const;
 
 Q_SIGNALS:
-    // The context menu is about to open at a point of the form: others may
-    // add their items after the chart's own. `atPointer` is false when the
-    // keyboard opened it, and the point only the chart's middle.
-    void menuOpening(QMenu* menu, const QPoint& formPosition, bool atPointer);
+    // The context menu is about to open: others may add their items after
+    // the chart's own. `pointerOnForm` is where the pointer asked for it, and
+    // empty when the keyboard did (then no bar is meant).
+    void menuOpening(QMenu* menu, std::optional<QPoint> pointerOnForm);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,7 +79,7 @@ private:
     // Each adds its form to `data` and hands it back.
     QMimeData* chartData(QMimeData* data) const;
     QMimeData* tableData(QMimeData* data) const;
-    void showMenu(const QPoint& globalPosition, bool atPointer);
+    void showMenu(const QPoint& globalPosition, bool fromKeyboard = false);
     // From the keyboard: over the middle of the chart.
     void showMenuOverChart();
 

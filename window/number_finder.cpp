@@ -40,6 +40,7 @@ NumberFinder::NumberFinder(QWidget* form, textbox::TextBox* textBox,
                            const DigitArray<forms::FormLabel*>& expectedBars,
                            const DigitArray<forms::FormLabel*>& actualBars, ChartDetails* chartDetails)
     : QObject(form),
+      form_(form),
       textBox_(textBox),
       expectedBars_(expectedBars),
       actualBars_(actualBars),
@@ -184,19 +185,14 @@ int NumberFinder::digitAt(const QPoint& formPosition) const
     return 0;
 }
 
-void NumberFinder::addMenuItems(QMenu* menu, const QPoint& formPosition, bool atPointer)
+void NumberFinder::addMenuItems(QMenu* menu, std::optional<QPoint> pointerOnForm)
 {
-    menu->addSeparator();
-    const int digit = atPointer ? digitAt(formPosition) : 0;
-    if (digit != 0) {
-        menu->addAction(tr("Copy Numbers Leading with %1").arg(digit), this, [this, digit] { copyNumbers(digit); });
+    // A menu from the keyboard points at no bar.
+    const int digit = pointerOnForm ? digitAt(*pointerOnForm) : 0;
+    if (digit == 0)
         return;
-    }
-    // No digit under the pointer, or none at all: each digit, with its own
-    // key.
-    QMenu* digits = menu->addMenu(tr("Copy Numbers Leading with"));
-    for (int d = FirstDigit; d <= LastDigit; ++d)
-        digits->addAction(QStringLiteral("&%1").arg(d), this, [this, d] { copyNumbers(d); });
+    menu->addSeparator();
+    menu->addAction(tr("Copy Numbers Leading with %1").arg(digit), this, [this, digit] { copyNumbers(digit); });
 }
 
 // A left click on a bar, once there is a chart: press and release on it.
@@ -208,10 +204,7 @@ bool NumberFinder::eventFilter(QObject* watched, QEvent* event)
     auto* bar = static_cast<QWidget*>(watched);
     if (click->button() != Qt::LeftButton || !bar->rect().contains(click->position().toPoint()))
         return false;
-    for (int d = FirstDigit; d <= LastDigit; ++d) {
-        if (bar == expectedBars_[d] || bar == actualBars_[d])
-            findFirst(d);
-    }
+    findFirst(digitAt(bar->mapTo(form_, bar->rect().center())));
     return true;
 }
 

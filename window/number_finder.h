@@ -4,11 +4,12 @@
 #include "analysis/leading_digit_tally.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <cstddef>
+#include <optional>
 
 class QMenu;
-class QPoint;
 class QShortcut;
 class QWidget;
 
@@ -30,7 +31,7 @@ class TextBox;
 // view and gives the text box the focus; F3 and Shift+F3 then step to the
 // next and previous such number, wrapping at the ends. The chart's context
 // menu offers every number leading with the digit under the pointer as lines
-// of plain text (opened from the keyboard, with any digit).
+// of plain text.
 //
 // Stepping reads the text as it is now. The text box's accessible
 // description says "number k of n leading with d", and adds when the text no
@@ -73,8 +74,9 @@ private:
     [[nodiscard]] std::size_t stepStart(Direction direction) const;
     // The digit whose pair of bars stands under a point of the form, or 0.
     [[nodiscard]] int digitAt(const QPoint& formPosition) const;
-    void addMenuItems(QMenu* menu, const QPoint& formPosition, bool atPointer);
+    void addMenuItems(QMenu* menu, std::optional<QPoint> pointerOnForm);
 
+    QWidget* form_;
     textbox::TextBox* textBox_;
     DigitArray<forms::FormLabel*> expectedBars_;
     DigitArray<forms::FormLabel*> actualBars_;

@@ -242,16 +242,14 @@ TEST_F(ChartDetailsTest, MenuKeysOnTheButtonsOpenTheChartsMenu)
     };
     const Press shiftF10{Qt::Key_F10, Qt::ShiftModifier};
     const Press menuKey{Qt::Key_Menu, Qt::NoModifier};
-    // From the keyboard no digit is under the pointer: every digit is offered.
-    const QStringList chartMenu{"Copy Chart", "Copy Table", "", "Copy Numbers Leading with"};
 
     EXPECT_TRUE(menuAfter(form.goButton(), shiftF10).isEmpty());
     go(QStringLiteral("12 15 17 23 38"));
     for (QWidget* button : {form.goButton(), form.resetButton()})
         for (const Press press : {shiftF10, menuKey})
-            EXPECT_EQ(menuAfter(button, press), chartMenu)
+            EXPECT_EQ(menuAfter(button, press), QStringList({"Copy Chart", "Copy Table"}))
                 << button->objectName().toStdString() << ' ' << press.key;
-    EXPECT_NE(menuAfter(text1(), shiftF10), chartMenu);
+    EXPECT_NE(menuAfter(text1(), shiftF10), QStringList({"Copy Chart", "Copy Table"}));
 }
 
 // With the pointer over the chart, Ctrl+C in the text box copies the chart

@@ -199,32 +199,5 @@ TEST_F(NumberFinderTest, MenuCopiesTheNumbersLeadingWithTheDigitUnderThePointer)
     EXPECT_EQ(text1()->text(), Ledger);
 }
 
-// From the keyboard there is no pointer to name a digit: each digit has an
-// item, with the digit as its key.
-TEST_F(NumberFinderTest, MenuFromTheKeyboardOffersEveryDigit)
-{
-    go(Ledger);
-    form.goButton()->setFocus();
-    QStringList digits;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr)
-            return;
-        for (QAction* action : menu->actions()) {
-            if (action->menu() == nullptr || action->text() != "Copy Numbers Leading with")
-                continue;
-            for (QAction* digit : action->menu()->actions()) {
-                digits << digit->text();
-                if (digit->text() == "&7")
-                    digit->trigger();
-            }
-        }
-        menu->close();
-    });
-    QTest::keyClick(form.goButton(), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(digits, QStringList({"&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9"}));
-    EXPECT_EQ(QApplication::clipboard()->text(), "71\n0.0072\n7\n77\n");
-}
-
 } // namespace
 } // namespace vorlind

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDrag>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -305,6 +307,45 @@ TEST_F(TextBoxTest, InputMethodCompositionShowsUntilItsCommit)
     box.setPlainText(box.text()); // its own text, kept
     box.setSelection(2, 2);
     EXPECT_EQ(committed, box.viewport()->grab().toImage());
+}
+
+// Clipboard data that notes whether the hourglass shows while it is fetched,
+// as another program's megabytes would be.
+class WatchedData : public QMimeData {
+public:
+    explicit WatchedData(bool* busy) : busy_(busy) { setText(QStringLiteral("12")); }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType as) const override
+    {
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        *busy_ = pointer != nullptr && pointer->shape() == Qt::WaitCursor;
+        return QMimeData::retrieveData(type, as);
+    }
+
+private:
+    bool* busy_;
+};
+
+TEST_F(TextBoxTest, ShowsTheHourglassWhilePastingOrDropping)
+{
+    bool busy = false;
+    QApplication::clipboard()->setMimeData(new WatchedData(&busy));
+    box.paste();
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+
+    busy = false;
+    WatchedData carried(&busy);
+    QDragEnterEvent enter(pointOn(0, 0), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &enter);
+    busy = false;
+    QDropEvent drop(pointOn(0, 0), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &drop);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(box.text(), QStringLiteral("1212"));
 }
 
 // The context menu offers what can be done now, and its commands work.

@@ -58,7 +58,12 @@ constexpr double ZeroAtTwoDecimals = 0.005;
 {
     if (std::abs(z) < ZeroAtTwoDecimals)
         return fixed(0, 2);
-    return (plusSign && z > 0 ? "+" : "") + fixed(z, 2);
+    std::string text = fixed(z, 2);
+    // Inserted, not concatenated: g++ 12 at -O3 warns falsely (restrict)
+    // about a literal joined to a std::string temporary.
+    if (plusSign && z > 0)
+        text.insert(text.begin(), '+');
+    return text;
 }
 
 [[nodiscard]] std::string percent(double share)

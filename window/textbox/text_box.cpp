@@ -93,8 +93,9 @@ void TextBox::edit(qsizetype from, qsizetype to, const std::function<void()>& ch
     const bool heard = announcesText(to - from);
     const QString removed = heard ? model_.view(from, to).toString() : QString();
     change();
-    if (heard)
-        announceTextChange(from, removed, model_.size() - sizeBefore + (to - from));
+    const qsizetype inserted = model_.size() - sizeBefore + (to - from);
+    if (heard && announcesText(inserted))
+        announceTextChange(from, removed, inserted);
     textChanged();
 }
 
