@@ -13,6 +13,8 @@
 
 #include "analysis/find/number_extents.h"
 
+#include "bench/append_number.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,27 +28,14 @@
 
 namespace {
 
+using vorlind::bench::appendNumber;
+
 std::size_t PasteBytes = 200U << 20;
 constexpr std::size_t CopyBytes = 20U << 20;
 constexpr int Digit = 7;
 constexpr char AbsentByte = '\x01'; // memchr reads every byte
 
 // ---- The paste ----------------------------------------------------------------
-
-void appendNumber(std::string& out, std::uint64_t value, bool grouped)
-{
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    for (int i = n - 1; i >= 0; --i) {
-        out.push_back(digits[i]);
-        if (grouped && i > 0 && i % 3 == 0)
-            out.push_back(',');
-    }
-}
 
 // Ledger lines: a date, a reference, an amount over many orders of magnitude
 // with thousands and decimals, a percentage.

@@ -12,6 +12,8 @@
 #include "analysis/scan/scan_kernels.h"
 #include "tests/reference/ordered_passes.h"
 
+#include "bench/append_number.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,6 +63,7 @@ namespace {
 using vorlind::LeadingDigitTally;
 using vorlind::detail::ScanKernel;
 using vorlind::detail::scanWith;
+using vorlind::bench::appendNumber;
 
 std::size_t DataSetBytes = 64U << 20; // --size-mib=N changes it, for experiments
 constexpr std::size_t OracleBytes = 256U << 10;
@@ -68,21 +71,6 @@ constexpr std::size_t OracleBytes = 256U << 10;
 constexpr char AbsentByte = '\x01';
 
 // ---- Data sets, from a seeded generator ------------------------------------
-
-void appendNumber(std::string& out, std::uint64_t value, bool grouped)
-{
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    for (int i = n - 1; i >= 0; --i) {
-        out.push_back(digits[i]);
-        if (grouped && i > 0 && i % 3 == 0)
-            out.push_back(',');
-    }
-}
 
 void appendTwoDigits(std::string& out, int value)
 {

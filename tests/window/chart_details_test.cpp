@@ -4,6 +4,7 @@
 #include "window/forms/form_label.h"
 #include "window/textbox/text_box.h"
 
+#include "chart_window_fixture.h"
 #include "qt_printers.h"
 
 #include <QAction>
@@ -26,22 +27,8 @@ namespace {
 
 using forms::FormLabel;
 
-class ChartDetailsTest : public ::testing::Test {
+class ChartDetailsTest : public ChartWindowTest {
 protected:
-    void SetUp() override
-    {
-        QApplication::clipboard()->clear();
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    QWidget* text1() { return form.findChild<QWidget*>(QStringLiteral("Text1")); }
-    FormLabel* frame() { return form.findChild<FormLabel*>(QStringLiteral("Label4")); }
-    FormLabel* bar(const char* array, int d)
-    {
-        return form.findChild<FormLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(d));
-    }
-
     static bool clipboardHasImage()
     {
         const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -56,30 +43,6 @@ protected:
         QTest::keyClicks(text1(), text);
         form.goButton()->click();
     }
-
-    // The chart's context menu as the user opens it on `target`, with the
-    // texts of its actions; `choose` is triggered before it closes.
-    QStringList openMenuOn(QWidget* target, const QString& choose = {})
-    {
-        QStringList texts;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr)
-                return;
-            for (QAction* action : menu->actions()) {
-                texts << action->text();
-                if (action->text() == choose)
-                    action->trigger();
-            }
-            menu->close();
-        });
-        const QPoint inside = target->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, target->mapToGlobal(inside));
-        QApplication::sendEvent(target, &event);
-        return texts;
-    }
-
-    Form1 form;
 };
 
 TEST_F(ChartDetailsTest, BarsAndFrameDescribeTheLastChart)
@@ -126,7 +89,7 @@ TEST_F(ChartDetailsTest, MenuCopiesTheTableAsColumnsAndTheChartAsAPicture)
 {
     go(QStringLiteral("12 15 17 23 38"));
     const QStringList offered = openMenuOn(bar("Label2", 4), QStringLiteral("Copy Table"));
-    EXPECT_EQ(offered, QStringList({"Copy Chart", "Copy Table", "", "Copy Numbers Leading with 4"}));
+    EXPECT_EQ(offered, QStringList({"Copy Chart", "Copy Table", "Copy Numbers Leading with 4"}));
 
     const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 10);
@@ -205,7 +168,7 @@ TEST_F(ChartDetailsTest, CtrlShiftCCopiesChartAndTableFromAnywhereOnceThereIsACh
     EXPECT_EQ(form.textBox()->toPlainText(), "12 15");
 
     form.goButton()->click();
-    for (QWidget* focus : {text1(), static_cast<QWidget*>(form.goButton()), static_cast<QWidget*>(form.resetButton())}) {
+    for (QWidget* focus : std::initializer_list<QWidget*>{text1(), form.goButton(), form.resetButton()}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         QApplication::clipboard()->clear();
         focus->setFocus();

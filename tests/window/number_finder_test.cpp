@@ -4,6 +4,7 @@
 #include "window/forms/form_label.h"
 #include "window/textbox/text_box.h"
 
+#include "chart_window_fixture.h"
 #include "qt_printers.h"
 
 #include <QAccessible>
@@ -27,21 +28,8 @@ using forms::FormLabel;
 // something else, and one that begins with zeros.
 const QString Ledger = QStringLiteral("Paid 1,234.50 then 71; and 0.0072, 17 at 7%.\n9,177 and 77.");
 
-class NumberFinderTest : public ::testing::Test {
+class NumberFinderTest : public ChartWindowTest {
 protected:
-    void SetUp() override
-    {
-        QApplication::clipboard()->clear();
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    textbox::TextBox* text1() { return form.findChild<textbox::TextBox*>(QStringLiteral("Text1")); }
-    FormLabel* bar(const char* array, int d)
-    {
-        return form.findChild<FormLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(d));
-    }
-
     void go(const QString& text)
     {
         text1()->setPlainText(text);
@@ -56,32 +44,6 @@ protected:
     }
 
     QString description() { return text1()->accessibleDescription(); }
-
-    // The chart's context menu opened on `target`, the texts of its items;
-    // `choose` is triggered before it closes.
-    QStringList openMenuOn(QWidget* target, const QString& choose = {})
-    {
-        QStringList texts;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr)
-                return;
-            for (QAction* action : menu->actions()) {
-                if (action->isSeparator())
-                    continue;
-                texts << action->text();
-                if (action->text() == choose)
-                    action->trigger();
-            }
-            menu->close();
-        });
-        const QPoint inside = target->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, target->mapToGlobal(inside));
-        QApplication::sendEvent(target, &event);
-        return texts;
-    }
-
-    Form1 form;
 };
 
 TEST_F(NumberFinderTest, ClickOnABarSelectsTheFirstNumberLeadingWithItsDigit)
