@@ -33,7 +33,7 @@
 
 namespace {
 
-using vorlind::forms::TextModel;
+using vorlind::textbox::TextModel;
 
 qsizetype TextChars = qsizetype{20} << 20; // --text-mib=N changes it
 double StartRssBytes = 0;

@@ -85,7 +85,7 @@ inline std::u16string toU16(QStringView text)
 // What the model answers, against the reference; empty when all agree. The
 // characters are read through lines and at() first, so that reads across the
 // gap are checked before text() closes it.
-inline std::string compare(const forms::TextModel& model, const ReferenceText& plain, bool whole)
+inline std::string compare(const textbox::TextModel& model, const ReferenceText& plain, bool whole)
 {
     const std::u16string& text = plain.text();
     if (static_cast<std::size_t>(model.size()) != text.size())
@@ -129,9 +129,9 @@ inline std::string compare(const forms::TextModel& model, const ReferenceText& p
 inline std::string runEdits(const std::uint8_t* data, std::size_t size, qsizetype blockLines)
 {
     using differential::ReferenceText;
-    using Kind = forms::TextModel::EditKind;
+    using Kind = textbox::TextModel::EditKind;
     EditBytes bytes(data, size);
-    forms::TextModel model(blockLines);
+    textbox::TextModel model(blockLines);
     ReferenceText plain;
     std::u16string clipboard;
 

@@ -10,6 +10,12 @@
 //   → controls  the expected bars Label2(1..9), the actual bars Label3(1..9),
 //             the chart frame Label4 and the baseline Line1 take those values,
 //             and the window widens to show the chart.
+//   → figures vorlind::fitStatistics: z per digit, MAD, chi-square and
+//             Kolmogorov-Smirnov, which ChartDetails (chart_details.h) puts
+//             into tooltips, accessible names and the copied table.
+//
+// From the chart back to the text: NumberFinder (number_finder.h) selects the
+// numbers behind a clicked bar and steps through them with F3.
 //
 // The members are named for what they are (goButton_, expectedBars_ ...); the
 // controls keep their form names as object names (Command1, Label2_1 ...), which

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-namespace vorlind::forms {
+namespace vorlind::textbox {
 namespace {
 
 // Where each line starts, counted afresh from the text.
@@ -409,4 +409,4 @@ TEST(TextModel, TellsWhatTheLastChangeDid)
 }
 
 } // namespace
-} // namespace vorlind::forms
+} // namespace vorlind::textbox

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace vorlind::forms {
+namespace vorlind::textbox {
 
 namespace {
 
@@ -117,4 +117,4 @@ void GapText::widenGap(qsizetype atLeast) const
     gapLength_ = wider;
 }
 
-} // namespace vorlind::forms
+} // namespace vorlind::textbox

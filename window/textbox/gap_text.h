@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace vorlind::forms {
+namespace vorlind::textbox {
 
 // The characters of a text box in one QString with a gap at the last edit:
 // typing and deleting where the gap is move nothing, so a key costs the same
@@ -50,4 +50,4 @@ private:
     mutable qsizetype gapLength_ = 0;
 };
 
-} // namespace vorlind::forms
+} // namespace vorlind::textbox

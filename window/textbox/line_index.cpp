@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vorlind::forms {
+namespace vorlind::textbox {
 
 LineIndex::LineIndex(qsizetype blockLines) : blockLines_(std::max<qsizetype>(2, blockLines))
 {
@@ -158,4 +158,4 @@ void LineIndex::measure(std::size_t b)
     }
 }
 
-} // namespace vorlind::forms
+} // namespace vorlind::textbox

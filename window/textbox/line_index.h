@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace vorlind::forms {
+namespace vorlind::textbox {
 
 // Where each line of a text starts, for a text of any size: the starts are
 // kept in blocks of a few thousand, each block's starts counted from the
@@ -55,4 +55,4 @@ private:
     qsizetype textSize_ = 0;
 };
 
-} // namespace vorlind::forms
+} // namespace vorlind::textbox

@@ -18,14 +18,7 @@ class QDrag;
 class QMimeData;
 class QPainter;
 
-namespace vorlind::forms {
-} // namespace vorlind::forms
-
 namespace vorlind::textbox {
-
-// The model has lived in the forms namespace and is moving into this one:
-// its name is found here either way.
-using namespace forms;
 
 // A multi-line text box: no wrapping, both scroll bars always shown, and Tab
 // moves on to the next control rather than typing a tab.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vorlind::forms {
+namespace vorlind::textbox {
 
 namespace {
 
@@ -254,4 +254,4 @@ QString TextModel::withNewlines(QString text)
     return text;
 }
 
-} // namespace vorlind::forms
+} // namespace vorlind::textbox

@@ -9,7 +9,7 @@
 #include <deque>
 #include <utility>
 
-namespace vorlind::forms {
+namespace vorlind::textbox {
 
 // The text behind a text box, with no widget in it: the characters (with a
 // gap at the last edit), where each line starts, the cursor and the
@@ -165,4 +165,4 @@ private:
     quint64 revision_ = 0;
 };
 
-} // namespace vorlind::forms
+} // namespace vorlind::textbox
