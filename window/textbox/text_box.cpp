@@ -231,7 +231,10 @@ void TextBox::moveCursor(qsizetype position, bool select)
 
 void TextBox::prepareCursorEditWhenIdle()
 {
-    if (!gapMove_.isActive() && !model_.prepareCursorEdit(0))
+    // Never at once: moving the gap now would pull the text from under
+    // whoever holds a view of it (the finder moves the cursor while it
+    // reads the text in place).
+    if (!gapMove_.isActive())
         gapMove_.start(0, this);
 }
 
