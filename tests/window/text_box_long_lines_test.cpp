@@ -1,6 +1,9 @@
 #include "qt_printers.h"
 #include "text_box_fixture.h"
 
+#include "window/textbox/text_box_lines.h"
+
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -137,6 +140,65 @@ TEST_F(TextBoxTest, NeverPutsTheCursorInsideASurrogatePairNearAChunkEdge)
     for (qsizetype i = 0; i < text.size(); ++i) {
         ASSERT_EQ(text[i].isHighSurrogate(), i + 1 < text.size() && text[i + 1].isLowSurrogate()) << i;
         ASSERT_EQ(text[i].isLowSurrogate(), i > 0 && text[i - 1].isHighSurrogate()) << i;
+    }
+}
+
+// Typing on a long line patches the measure of the chunks the edit touches
+// and moves the rest along: after edits of every kind across chunk edges,
+// with wide characters and surrogate pairs, every caret is drawn where a
+// box given the same text afresh draws it, and a click there finds it.
+TEST_F(TextBoxTest, PlacesTheCursorAsAFreshBoxDoesAfterEditsOnALongLine)
+{
+    QString line;
+    while (line.size() < 20000)
+        line += QStringLiteral("1,234.5 \u6F22\u5B57 \U0001F600 wide ");
+    box.setPlainText(QStringLiteral("12\n") + line + QStringLiteral("\n34"));
+    const qsizetype start = 3;
+    const auto at = [&](qsizetype column) { box.setSelection(start + column, start + column); };
+    const auto type = [&](const QString& text) { // as a keyboard would, one character a key
+        for (qsizetype i = 0; i < text.size(); i = lines::nextPosition(text, i)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.sliced(i, lines::nextPosition(text, i) - i));
+            QApplication::sendEvent(&box, &press);
+        }
+    };
+
+    at(4000);
+    type(QStringLiteral("77 \u6F22\U0001F603"));
+    box.replace(start + 4096, start + 4096, QStringLiteral("\U0001F600x\U0001F601"));
+    at(8003);
+    key(Qt::Key_Backspace, Qt::NoModifier, 3);
+    key(Qt::Key_Delete, Qt::NoModifier, 2);
+    box.replace(start + 3990, start + 8010, QString()); // across a chunk's edge
+    box.replace(start + 100, start + 100, QString(9000, u'\u00E9')); // a chunk's worth and more
+    box.replace(start + 12001, start + 12001, QStringLiteral("\U0001F602"));
+    at(0);
+    type(QStringLiteral("5"));
+    box.undo();
+    box.undo();
+    box.redo();
+    at(box.text().indexOf(u'\n', start) - start); // the line's end
+    type(QStringLiteral("8 \u5B57"));
+    key(Qt::Key_Backspace);
+
+    TextBox fresh(nullptr);
+    fresh.resize(box.size());
+    fresh.show();
+    fresh.setPlainText(box.text());
+    const qsizetype length = box.text().indexOf(u'\n', start) - start;
+    ASSERT_GT(length, 20000);
+    EXPECT_EQ(box.horizontalScrollBar()->maximum(), fresh.horizontalScrollBar()->maximum());
+    for (qsizetype column = 0; column <= length; column += 7) {
+        const qsizetype position = start + column;
+        box.setSelection(position, position);
+        fresh.setSelection(position, position);
+        ASSERT_EQ(box.cursorPosition(), fresh.cursorPosition());
+        ASSERT_EQ(caretX(box), caretX(fresh)) << "at column " << column;
+        if (column % 1001 < 7) {
+            const QRect cursor =
+                box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos());
+            QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, cursor.center());
+            EXPECT_EQ(box.cursorPosition(), position) << "click at column " << column;
+        }
     }
 }
 

@@ -157,8 +157,12 @@ void TextBox::selectAll()
 void TextBox::textChanged()
 {
     layouts_.clear();
-    longLines_.clear();
     pieces_.clear();
+    // A key on a line of megabytes patches its measure: measuring it all
+    // again would cost the whole line on every key.
+    if (!patchLongLines())
+        longLines_.clear();
+    seenRevision_ = model_.revision();
     // The horizontal range starts from the longest line by characters; lines
     // drawn wider than that widen it as they come into view.
     const qsizetype longest = model_.longestLine();
@@ -211,6 +215,7 @@ void TextBox::ensureVisible(qsizetype position)
 
 void TextBox::cursorMoved()
 {
+    prepareCursorEditWhenIdle();
     ensureVisible(model_.cursor());
     restartBlinking();
     viewport()->update();
@@ -222,6 +227,15 @@ void TextBox::moveCursor(qsizetype position, bool select)
     model_.setCursor(position, select);
     desiredX_ = -1;
     cursorMoved();
+}
+
+void TextBox::prepareCursorEditWhenIdle()
+{
+    // Never at once: moving the gap now would pull the text from under
+    // whoever holds a view of it (the finder moves the cursor while it
+    // reads the text in place).
+    if (!gapMove_.isActive())
+        gapMove_.start(0, this);
 }
 
 void TextBox::restartBlinking()
@@ -271,6 +285,11 @@ void TextBox::timerEvent(QTimerEvent* event)
     if (event->timerId() == blink_.timerId()) {
         cursorShown_ = !cursorShown_;
         viewport()->update(cursorRect().adjusted(-1, 0, 1, 0));
+    } else if (event->timerId() == gapMove_.timerId()) {
+        // A few megabytes a time, so that a key pressed meanwhile waits
+        // no longer than a frame.
+        if (model_.prepareCursorEdit(qsizetype{16} << 20))
+            gapMove_.stop();
     } else if (event->timerId() == dragScroll_.timerId()) {
         if (selectingByMouse_)
             moveCursor(positionAt(dragPoint_), true); // a line or a little across past the edge
@@ -298,6 +317,7 @@ void TextBox::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) {
         asciiAdvances_.clear();
         otherAdvances_.clear();
+        longLines_.clear(); // measured in the old font
         textChanged();
     }
 }

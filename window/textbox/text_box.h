@@ -126,11 +126,19 @@ private:
 
     // Long lines (text_box_long_lines.cpp): the advances added up at each
     // chunk's start, the line's direction, and pieces laid out on their own.
+    // A chunk never splits a surrogate pair, and an edit within the line
+    // re-measures only the chunks it touches and moves the rest along.
     struct LongLineMeasure {
-        std::vector<qreal> edges; // x of each chunk's start in reading order, and the width last
+        std::vector<qsizetype> starts; // the column of each chunk's start, and the line's length last
+        std::vector<qreal> edges;      // x of each chunk's start in reading order, and the width last
         Qt::LayoutDirection direction;
     };
     [[nodiscard]] const LongLineMeasure& longLine(qsizetype line) const;
+    // Adds chunks over [from, to) of a line, the first at x; gives the x at `to`.
+    qreal measureChunks(qsizetype lineStart, qsizetype from, qsizetype to, qreal x, LongLineMeasure& into) const;
+    // After the model's last change, if it kept within one line: false when
+    // the measures cannot be patched and must be made again.
+    [[nodiscard]] bool patchLongLines();
     [[nodiscard]] qreal logicalX(qsizetype line, qsizetype column) const; // advances before it
     [[nodiscard]] qsizetype logicalColumnAt(qsizetype line, qreal advanceSum) const;
     [[nodiscard]] qsizetype pieceOf(qsizetype line, qsizetype column) const;
@@ -165,6 +173,9 @@ private:
     [[nodiscard]] qsizetype moveTarget(QKeySequence::StandardKey move) const;
     void moveVertically(qsizetype lines, bool select);
     void restartBlinking();
+    // From idle time, a piece at a time: the model's gap brought to the
+    // cursor, so that the first key far from the last edit costs little.
+    void prepareCursorEditWhenIdle();
     [[nodiscard]] bool handlesShortcut(const QKeyEvent* event) const;
 
     TextModel model_;
@@ -173,6 +184,8 @@ private:
     mutable QHash<std::pair<qsizetype, qsizetype>, std::shared_ptr<QTextLayout>> pieces_;
     mutable std::vector<qreal> asciiAdvances_;      // by code, filled when first needed
     mutable QHash<char32_t, qreal> otherAdvances_; // the rest, as they come
+    quint64 seenRevision_ = 0; // the model's revision the measures above are of
+    QBasicTimer gapMove_;      // while the model's gap is on its way to the cursor
     qreal textWidth_ = 0;   // the widest line known, for the horizontal range
     qreal desiredX_ = -1;   // where up and down aim, kept across short lines
     QBasicTimer blink_;

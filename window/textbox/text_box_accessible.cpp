@@ -271,7 +271,7 @@ QRect TextBoxAccessible::characterRect(int offset) const
         return {};
     const qsizetype line = model.lineOf(offset);
     const qsizetype column = offset - model.lineStart(line);
-    const qsizetype next = nextPosition(model.lineText(line), column);
+    const qsizetype next = std::min(model.nextPosition(offset), model.lineEnd(line)) - model.lineStart(line);
     const qreal left = box.xAt(line, column);
     const qreal right =
         next > column ? box.xAt(line, next) : left + QFontMetricsF(box.font()).horizontalAdvance(u' ');

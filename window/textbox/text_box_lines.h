@@ -16,23 +16,14 @@ namespace vorlind::textbox::lines {
 inline constexpr int Margin = 4;
 
 // Lines up to this long are laid out whole. Longer ones are measured a
-// character at a time, their x kept every LongLine characters, and only the
-// part in view is laid out: shaping megabytes of one line takes seconds.
+// character at a time, their x kept at the start of every chunk of at most
+// LongLine characters, and only the part in view is laid out: shaping
+// megabytes of one line takes seconds.
 inline constexpr qsizetype LongLine = 4096;
 
 [[nodiscard]] inline int clampToInt(qsizetype value) noexcept
 {
     return static_cast<int>(std::clamp<qsizetype>(value, 0, INT_MAX));
-}
-
-// Where chunk k of a long line starts: every LongLine characters, or one
-// on where that would split a surrogate pair.
-[[nodiscard]] inline qsizetype chunkStart(QStringView text, qsizetype chunk) noexcept
-{
-    qsizetype start = std::min(chunk * LongLine, text.size());
-    if (start > 0 && start < text.size() && text[start].isLowSurrogate() && text[start - 1].isHighSurrogate())
-        ++start;
-    return start;
 }
 
 // The next and previous cursor positions, a surrogate pair being one step.

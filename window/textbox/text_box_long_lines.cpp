@@ -12,7 +12,7 @@ using namespace lines;
 
 // A long line is never laid out whole: shaping megabytes of one line takes
 // seconds. Its characters' advances are added up instead, the sum kept at
-// the start of every chunk of LongLine characters, and it is laid out,
+// the start of every chunk of at most LongLine characters, and it is laid out,
 // drawn and hit in pieces of about Piece characters, each in the line's
 // own direction. A right-to-left line runs from its right end: its first
 // piece is the rightmost. A piece ends at a space where one is near, so
@@ -30,25 +30,26 @@ constexpr qsizetype DirectionReach = 65536;
 // Laid-out pieces kept at most: a few screens' worth.
 constexpr qsizetype PieceCacheLimit = 512;
 
-// Where piece k of a line starts.
-[[nodiscard]] qsizetype pieceStart(QStringView text, qsizetype piece)
+// Where piece k of a line starts, read a character at a time where it is:
+// a view of the line would move the text box's gap out of all of it.
+[[nodiscard]] qsizetype pieceStart(const TextModel& model, qsizetype lineStart, qsizetype length, qsizetype piece)
 {
     const qsizetype mark = piece * Piece;
     if (mark <= 0)
         return 0;
-    if (mark >= text.size())
-        return text.size();
-    const qsizetype end = std::min(text.size(), mark + PieceSlack);
+    if (mark >= length)
+        return length;
+    const qsizetype end = std::min(length, mark + PieceSlack);
     for (qsizetype i = mark; i < end; ++i)
-        if (text[i].isSpace())
+        if (model.at(lineStart + i).isSpace())
             return i;
-    return text[mark].isLowSurrogate() && text[mark - 1].isHighSurrogate() ? mark + 1 : mark;
+    return model.at(lineStart + mark).isLowSurrogate() && model.at(lineStart + mark - 1).isHighSurrogate() ? mark + 1
+                                                                                                        : mark;
 }
 
 [[nodiscard]] Qt::LayoutDirection directionOf(QStringView text)
 {
-    const QStringView head = text.first(std::min(text.size(), DirectionReach));
-    for (const QChar c : head) {
+    for (const QChar c : text) {
         switch (c.direction()) {
         case QChar::DirL:
             return Qt::LeftToRight;
@@ -62,66 +63,145 @@ constexpr qsizetype PieceCacheLimit = 512;
     return Qt::LeftToRight;
 }
 
+[[nodiscard]] Qt::LayoutDirection directionOf(const TextModel& model, qsizetype line)
+{
+    const qsizetype start = model.lineStart(line);
+    return directionOf(model.view(start, start + std::min(model.lineLength(line), DirectionReach)));
+}
+
+// The chunk holding a column: the last that starts at or before it.
+[[nodiscard]] std::size_t chunkOf(const std::vector<qsizetype>& starts, qsizetype column)
+{
+    const auto after = std::upper_bound(starts.begin(), starts.end() - 1, column);
+    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - starts.begin() - 1));
+}
+
 } // namespace
+
+qreal TextBox::measureChunks(qsizetype lineStart, qsizetype from, qsizetype to, qreal x, LongLineMeasure& into) const
+{
+    // Chunks of even length, so that patching one after a key leaves no
+    // sliver of a chunk behind, each ending one on if it would split a pair.
+    const qsizetype count = (to - from + LongLine - 1) / LongLine;
+    for (qsizetype start = from, k = 1; start < to; ++k) {
+        qsizetype end = std::max(start + 1, from + (to - from) * k / count);
+        if (end < to && model_.at(lineStart + end).isLowSurrogate() && model_.at(lineStart + end - 1).isHighSurrogate())
+            ++end;
+        into.starts.push_back(start);
+        into.edges.push_back(x);
+        x += advance(model_.view(lineStart + start, lineStart + end));
+        start = end;
+    }
+    return x;
+}
 
 const TextBox::LongLineMeasure& TextBox::longLine(qsizetype line) const
 {
     if (const auto found = longLines_.constFind(line); found != longLines_.cend())
         return *found;
-    const QStringView text = model_.lineText(line);
-    LongLineMeasure measured{{0}, directionOf(text)};
-    for (qsizetype chunk = 0; chunkStart(text, chunk) < text.size(); ++chunk) {
-        const qsizetype start = chunkStart(text, chunk);
-        measured.edges.push_back(measured.edges.back() + advance(text.sliced(start, chunkStart(text, chunk + 1) - start)));
-    }
+    const qsizetype length = model_.lineLength(line);
+    LongLineMeasure measured{{}, {}, directionOf(model_, line)};
+    const qreal width = measureChunks(model_.lineStart(line), 0, length, 0, measured);
+    measured.starts.push_back(length);
+    measured.edges.push_back(width);
     return *longLines_.insert(line, std::move(measured));
+}
+
+bool TextBox::patchLongLines()
+{
+    if (model_.revision() == seenRevision_)
+        return true; // nothing changed
+    if (model_.revision() != seenRevision_ + 1)
+        return false;
+    const TextModel::Change& change = model_.lastChange();
+    const qsizetype line = model_.lineOf(change.position);
+    if (change.removed.size() != change.removedLength || change.removed.contains(u'\n') ||
+        model_.lineOf(change.position + change.insertedLength) != line)
+        return false;
+    const auto found = longLines_.find(line);
+    if (found == longLines_.end())
+        return true; // measured when it is needed
+    const qsizetype length = model_.lineLength(line);
+    if (length <= LongLine) {
+        longLines_.erase(found);
+        return true;
+    }
+
+    // The chunks the change falls in, and the one either side of an edge it
+    // touches, since that edge may now split a surrogate pair: measured
+    // again, the chunks past them moved along.
+    LongLineMeasure& measure = *found;
+    std::vector<qsizetype>& starts = measure.starts;
+    std::vector<qreal>& edges = measure.edges;
+    const qsizetype from = change.position - model_.lineStart(line);
+    const qsizetype shift = change.insertedLength - change.removedLength;
+    const std::size_t first = from > 0 ? chunkOf(starts, from - 1) : 0;
+    const std::size_t after = chunkOf(starts, from + change.removedLength) + 1;
+    LongLineMeasure remade{{}, {}, measure.direction};
+    const qreal right = measureChunks(model_.lineStart(line), starts[first], starts[after] + shift, edges[first], remade);
+    const qreal widthShift = right - edges[after];
+    for (std::size_t i = after; i < starts.size(); ++i) {
+        starts[i] += shift;
+        edges[i] += widthShift;
+    }
+    const auto at = [](auto& v, std::size_t i) { return v.begin() + static_cast<std::ptrdiff_t>(i); };
+    starts.erase(at(starts, first), at(starts, after));
+    starts.insert(at(starts, first), remade.starts.begin(), remade.starts.end());
+    edges.erase(at(edges, first), at(edges, after));
+    edges.insert(at(edges, first), remade.edges.begin(), remade.edges.end());
+    if (from < DirectionReach)
+        measure.direction = directionOf(model_, line);
+    return true;
 }
 
 qreal TextBox::logicalX(qsizetype line, qsizetype column) const
 {
-    const QStringView text = model_.lineText(line);
-    qsizetype chunk = column / LongLine;
-    if (chunk > 0 && column < chunkStart(text, chunk))
-        --chunk;
-    const std::vector<qreal>& edges = longLine(line).edges;
-    chunk = std::min(chunk, static_cast<qsizetype>(edges.size()) - 1);
-    const qsizetype start = chunkStart(text, chunk);
-    return edges[static_cast<std::size_t>(chunk)] + advance(text.sliced(start, std::max<qsizetype>(0, column - start)));
+    const LongLineMeasure& measure = longLine(line);
+    const std::size_t chunk = chunkOf(measure.starts, column);
+    const qsizetype start = measure.starts[chunk];
+    const qsizetype lineStart = model_.lineStart(line);
+    return measure.edges[chunk] +
+           advance(model_.view(lineStart + start, lineStart + std::clamp(column, start, measure.starts.back())));
 }
 
 qsizetype TextBox::logicalColumnAt(qsizetype line, qreal x) const
 {
-    const std::vector<qreal>& edges = longLine(line).edges;
-    const auto chunk = std::clamp<std::ptrdiff_t>(std::upper_bound(edges.begin(), edges.end(), x) - edges.begin() - 1,
-                                                   0, static_cast<std::ptrdiff_t>(edges.size()) - 2);
-    const QStringView text = model_.lineText(line);
-    qsizetype column = chunkStart(text, chunk);
-    qreal left = edges[static_cast<std::size_t>(chunk)];
+    const LongLineMeasure& measure = longLine(line);
+    const std::vector<qreal>& edges = measure.edges;
+    const auto chunk = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(std::upper_bound(edges.begin(), edges.end(), x) - edges.begin() - 1, 0,
+                                   static_cast<std::ptrdiff_t>(edges.size()) - 2));
+    const qsizetype start = measure.starts[chunk];
+    const qsizetype lineStart = model_.lineStart(line);
+    const QStringView text = model_.view(lineStart + start, lineStart + measure.starts[chunk + 1]);
+    qreal left = edges[chunk];
     qsizetype units = 1;
-    for (; column < text.size(); column += units) {
+    for (qsizetype column = 0; column < text.size(); column += units) {
         const qreal width = advanceAt(text, column, units);
         if (x < left + width / 2)
-            return column;
+            return start + column;
         left += width;
     }
-    return text.size();
+    return start + text.size();
 }
 
 qsizetype TextBox::pieceOf(qsizetype line, qsizetype column) const
 {
-    const QStringView text = model_.lineText(line);
-    qsizetype piece = std::min(column, text.size()) / Piece;
-    if (piece > 0 && column < pieceStart(text, piece))
+    const qsizetype lineStart = model_.lineStart(line);
+    const qsizetype length = model_.lineLength(line);
+    qsizetype piece = std::min(column, length) / Piece;
+    if (piece > 0 && column < pieceStart(model_, lineStart, length, piece))
         --piece;
-    if (piece > 0 && pieceStart(text, piece) >= text.size()) // the end belongs to the last piece
+    if (piece > 0 && pieceStart(model_, lineStart, length, piece) >= length) // the end belongs to the last piece
         --piece;
     return piece;
 }
 
 std::pair<qsizetype, qsizetype> TextBox::pieceSpan(qsizetype line, qsizetype piece) const
 {
-    const QStringView text = model_.lineText(line);
-    return {pieceStart(text, piece), pieceStart(text, piece + 1)};
+    const qsizetype lineStart = model_.lineStart(line);
+    const qsizetype length = model_.lineLength(line);
+    return {pieceStart(model_, lineStart, length, piece), pieceStart(model_, lineStart, length, piece + 1)};
 }
 
 qreal TextBox::pieceLeft(qsizetype line, qsizetype piece) const
@@ -140,8 +220,10 @@ QTextLayout& TextBox::pieceLayout(qsizetype line, qsizetype piece) const
     if (pieces_.size() >= PieceCacheLimit)
         pieces_.clear();
     const auto [start, end] = pieceSpan(line, piece);
-    auto made = std::make_shared<QTextLayout>(model_.lineText(line).sliced(start, end - start).toString(), font());
-    layOut(*made, longLine(line).direction);
+    const Qt::LayoutDirection direction = longLine(line).direction;
+    const qsizetype lineStart = model_.lineStart(line);
+    auto made = std::make_shared<QTextLayout>(model_.view(lineStart + start, lineStart + end).toString(), font());
+    layOut(*made, direction);
     return *pieces_.insert(key, std::move(made)).value();
 }
 

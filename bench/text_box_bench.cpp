@@ -1,0 +1,171 @@
+// The text box itself, offscreen: a key typed through the widget and the
+// paint that follows it, beside a plain reference in the same run (the same
+// character put into a QString of the same text, and the same stretch of
+// text around it laid out and drawn into an image of the box's size).
+//
+//   QT_QPA_PLATFORM=offscreen vorlind_text_box_bench [google benchmark flags]
+//   --text-mib=N (before the others)   texts of N Mi characters, not 20
+//
+// A key is the key event, the events it posts (the repaint, the idle step
+// that brings the model's gap to the cursor) and a paint of the viewport.
+
+#include "window/textbox/text_box.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using vorlind::textbox::TextBox;
+
+qsizetype TextChars = qsizetype{20} << 20; // --text-mib=N changes it
+constexpr QSize BoxSize(640, 400);
+
+// One line of numbers with no line feed at all.
+QString oneLine(qsizetype chars)
+{
+    QString text(chars, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype at = 0; at < chars; ++at)
+        out[at] = QChar(at % 7 == 6 ? u' ' : static_cast<char16_t>(u'0' + at % 10));
+    return text;
+}
+
+// Short lines of numbers, about 13 characters each, as a pasted column is.
+QString shortLines(qsizetype chars)
+{
+    static constexpr const char16_t* Lines[] = {u"1234.56 7890\n", u"31,415 9265 35\n", u"89 79.3 2384\n",
+                                                u"0.000626 43\n"};
+    QString text(chars, Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype at = 0;
+    for (std::size_t line = 0; at < chars; ++line) {
+        for (const char16_t* c = Lines[line % std::size(Lines)]; *c != 0 && at < chars; ++c)
+            out[at++] = QChar(*c);
+    }
+    return text;
+}
+
+std::unique_ptr<TextBox> boxOf(const QString& text)
+{
+    auto box = std::make_unique<TextBox>(nullptr);
+    box->resize(BoxSize);
+    box->show();
+    box->setPlainText(text);
+    box->setFocus();
+    QCoreApplication::processEvents();
+    return box;
+}
+
+void typeKey(TextBox& box, QImage& image)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(&box, &press);
+    QCoreApplication::processEvents();
+    box.viewport()->render(&image);
+}
+
+// Keys typed one after another in the middle of the text, the first (which
+// brings the model's gap there) left out.
+void widgetKeys(benchmark::State& state, QString (*make)(qsizetype))
+{
+    const auto box = boxOf(make(TextChars));
+    box->setSelection(TextChars / 2, TextChars / 2);
+    QImage image(BoxSize, QImage::Format_ARGB32_Premultiplied);
+    typeKey(*box, image);
+    for (auto _ : state)
+        typeKey(*box, image);
+    state.counters["text_mi_chars"] = static_cast<double>(TextChars >> 20);
+}
+
+// The plain reference: the character put into the text, and a screen's
+// width of the text around it laid out and drawn.
+void plainKeys(benchmark::State& state)
+{
+    QString text = oneLine(TextChars);
+    const qsizetype position = TextChars / 2;
+    QImage image(BoxSize, QImage::Format_ARGB32_Premultiplied);
+    const QFont font = QApplication::font();
+    for (auto _ : state) {
+        text.insert(position, u'7');
+        QTextLayout layout(text.sliced(position - 60, 120), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        layout.draw(&painter, QPointF(4, 4));
+    }
+}
+
+// The first key after a jump from the end of a text of short lines to its
+// top: at once, or once the idle steps have brought the gap there.
+void keyAfterJump(benchmark::State& state, bool idleFirst)
+{
+    const auto box = boxOf(shortLines(TextChars));
+    QImage image(BoxSize, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        box->setSelection(TextChars, TextChars);
+        typeKey(*box, image); // the gap at the end, as after typing there
+        box->setSelection(0, 0);
+        if (idleFirst)
+            for (int step = 0; step < 64; ++step)
+                QCoreApplication::processEvents();
+        const auto start = std::chrono::steady_clock::now();
+        typeKey(*box, image);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+void registerAll()
+{
+    benchmark::RegisterBenchmark("key_on_one_long_line/middle/widget",
+                                 [](benchmark::State& s) { widgetKeys(s, oneLine); })
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("key_on_one_long_line/middle/plain", plainKeys)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("key_on_short_lines/middle/widget",
+                                 [](benchmark::State& s) { widgetKeys(s, shortLines); })
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    for (const bool idle : {false, true})
+        benchmark::RegisterBenchmark(idle ? "first_key_after_jump_to_top/widget_after_idle"
+                                          : "first_key_after_jump_to_top/widget_at_once",
+                                     [idle](benchmark::State& s) { keyAfterJump(s, idle); })
+            ->UseManualTime()
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strncmp(argv[1], "--text-mib=", 11) == 0) {
+        TextChars = static_cast<qsizetype>(std::strtoll(argv[1] + 11, nullptr, 10)) << 20;
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
+    QApplication app(argc, argv);
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
