@@ -99,10 +99,11 @@ int caretX(const TextBox& box)
     return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x() + box.horizontalScrollBar()->value();
 }
 
-// A long line of characters outside the BMP, placed so that column 4,096,
-// where the box starts a new chunk of the line, falls inside a surrogate
-// pair: no click and no Up or Down near there puts the cursor between the
-// two halves, and Backspace takes a whole character.
+// A long line of characters outside the BMP: the box splits it into even
+// chunks (a third of the line each here, edges near columns 3,334 and 6,667,
+// each moved off a pair) and lays it out in pieces (one edge at 4,096). No
+// click and no Up or Down near any of those edges puts the cursor between the
+// two halves of a pair, and Backspace takes a whole character.
 TEST_F(TextBoxTest, NeverPutsTheCursorInsideASurrogatePairNearAChunkEdge)
 {
     QString line = QStringLiteral("a");
@@ -115,7 +116,8 @@ TEST_F(TextBoxTest, NeverPutsTheCursorInsideASurrogatePairNearAChunkEdge)
         return !(p > 0 && p < box.text().size() && box.text()[p].isLowSurrogate() && box.text()[p - 1].isHighSurrogate());
     };
 
-    for (const qsizetype column : {4091, 4093, 4095, 4097, 4099, 4101}) {
+    for (const qsizetype column : {3329, 3331, 3333, 3335, 3337, 3339, 4091, 4093, 4095, 4097, 4099, 4101, 6663,
+                                   6665, 6667, 6669, 6671, 6673}) {
         SCOPED_TRACE(column);
         box.setSelection(column, column);
         const QRect cursor = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos());
