@@ -35,9 +35,14 @@ TextBox::~TextBox() = default;
 
 void TextBox::setPlainText(const QString& text)
 {
-    const QString before = model_.text(); // shared, not copied: the model lets go of it
+    // The text replaced is held (shared, not copied) only for a listening
+    // assistive tool, as every other edit does: otherwise the old and new
+    // texts would both be alive until the announcement.
+    const bool heard = announcesText(std::max(model_.size(), text.size()));
+    const QString before = heard ? model_.text() : QString();
     model_.setText(QString(text)); // a copy that shares: the text may be the box's own
-    announceTextChange(0, before, model_.size());
+    if (heard)
+        announceTextChange(0, before, model_.size());
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     textChanged();
