@@ -134,16 +134,23 @@ void NumberFinder::step(std::size_t from, Direction direction)
     }
 
     select(*number);
-    // k and n, and whether the text still tallies as the chart did, from one
-    // pass of the scan over the whole text.
-    const TallySplit split = tallyAround(text, number->begin);
-    LeadingDigitTally now = split.before;
-    for (int d = FirstDigit; d <= LastDigit; ++d)
-        now.counts[d] += split.after.counts[d];
-    const std::int64_t k = split.before.counts[digit_] + 1;
-    const std::int64_t n = now.counts[digit_];
+    // k and n, and whether the text still tallies as the chart did. A text
+    // not tallied since its last edit takes one pass of the scan over the
+    // whole of it; after that, a step counts only the text before the number.
+    std::int64_t k = 0;
+    if (talliedRevision_ == textBox_->revision()) {
+        k = countNumbersLeadingWithBefore(text, digit_, number->begin) + 1;
+    } else {
+        const TallySplit split = tallyAround(text, number->begin);
+        textTally_ = split.before;
+        for (int d = FirstDigit; d <= LastDigit; ++d)
+            textTally_.counts[d] += split.after.counts[d];
+        talliedRevision_ = textBox_->revision();
+        k = split.before.counts[digit_] + 1;
+    }
+    const std::int64_t n = textTally_.counts[digit_];
     QString where = tr("number %1 of %2 leading with %3").arg(k).arg(n).arg(digit_);
-    if (!sameCounts(now, chartTally_)) {
+    if (!sameCounts(textTally_, chartTally_)) {
         where += tr(" (the text has changed since the chart was drawn, which counted %1)")
                      .arg(chartTally_.counts[digit_]);
     }

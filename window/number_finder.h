@@ -88,6 +88,10 @@ private:
     std::size_t selectedBegin_ = 0;
     std::size_t selectedEnd_ = 0;
     bool hasSelected_ = false;
+    // The whole text's tally and the text box revision it was taken at:
+    // stepping through an unchanged text then counts only before the number.
+    LeadingDigitTally textTally_;
+    std::optional<quint64> talliedRevision_;
 };
 
 } // namespace vorlind

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] qsizetype lineCount() const noexcept { return model_.lineCount(); }
     [[nodiscard]] qsizetype cursorPosition() const noexcept { return model_.cursor(); }
     [[nodiscard]] QString selectedText() const { return model_.selectedText(); }
+    // Counts the edits to the text: the same revision, the same text.
+    [[nodiscard]] quint64 revision() const noexcept { return model_.revision(); }
     // Selects from anchor to cursor (the cursor where the caret shows).
     void setSelection(qsizetype anchor, qsizetype cursor);
     // The first line in view.
