@@ -50,9 +50,13 @@ struct DigitSums {
     }
 };
 
-// `Blocks` blocks from p: all of them asked for and loaded first, then each
-// classified and tallied in turn (the start mask carries from one to the next
-// in `open`).
+// `Blocks` blocks from p: all of them asked for and loaded first, then the
+// start mask of each in turn (it carries from one block to the next in
+// `open`), then their tallies. The start masks are the one chain that runs
+// from turn to turn, and this order puts them all ahead of the tally work.
+// Tallying each block straight after its start mask cost the AVX-512 kernels
+// 2-3 % on UTF-16 (AMD EPYC, in cache and over 64 MiB, side by side with
+// memchr); the other kernels measured the same either way.
 template <std::size_t Blocks, typename Steps, typename Unit>
 [[gnu::always_inline]] VORLIND_BLOCK_TARGET inline void
 scanTurn(const Steps& steps, const Unit* p, std::uint64_t& open,
@@ -63,10 +67,13 @@ scanTurn(const Steps& steps, const Unit* p, std::uint64_t& open,
     typename Steps::Block blocks[Blocks];
     for (std::size_t b = 0; b < Blocks; ++b)
         blocks[b] = steps.load(p + b * BlockBytes);
+    std::uint64_t starts[Blocks];
     for (std::size_t b = 0; b < Blocks; ++b) {
         const BlockMasks masks = steps.classify(blocks[b]);
-        steps.tally(blocks[b], startMask(masks.digits, masks.transparent, open), counters);
+        starts[b] = startMask(masks.digits, masks.transparent, open);
     }
+    for (std::size_t b = 0; b < Blocks; ++b)
+        steps.tally(blocks[b], starts[b], counters);
 }
 
 // Same contract as scanPlain.
