@@ -89,5 +89,4 @@ protected:
     DroppingTextBox box{nullptr};
 };
 
-
 } // namespace vorlind::textbox

@@ -48,7 +48,6 @@ constexpr std::array StandardKeys{
     QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
 };
 
-
 } // namespace
 
 bool TextBox::handlesShortcut(const QKeyEvent* event) const

@@ -19,7 +19,6 @@ namespace {
 // How often a drag held past an edge scrolls on, in milliseconds.
 constexpr int DragScrollInterval = 50;
 
-
 } // namespace
 
 void TextBox::mousePressEvent(QMouseEvent* event)
