@@ -126,6 +126,8 @@ void Form1::layOutControls()
     }
 
     textCaption_ = addLabel("Label1", QStringLiteral("Text for analysis:"), {120, 120, 4455, 255});
+    // Assistive tools name the text box by its caption, and relate the two.
+    textCaption_->setBuddy(textBox_);
 
     // Opaque in the window colour, caption in the window-text colour: a
     // label's own colours, so the frame follows the desktop's palette.

@@ -11,6 +11,7 @@
 #include "window/forms/twips.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
@@ -160,6 +161,17 @@ TEST_F(Form1Test, StartsNarrowWithOnlyTheInputInViewAndFocusInTheText)
 
     EXPECT_EQ(QApplication::focusWidget(), text1());
     EXPECT_EQ(forms::mousePointer(), MousePointer::Default);
+}
+
+// A screen reader names the text box by the caption above it.
+TEST_F(Form1Test, TextBoxIsNamedAndLabelledByItsCaption)
+{
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(text1());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), "Text for analysis:");
+    const auto labels = box->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->object(), label(QStringLiteral("Label1")));
 }
 
 TEST_F(Form1Test, GoDrawsTheChartTheLayoutGivesAndWidensTheWindow)
