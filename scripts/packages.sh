@@ -40,3 +40,15 @@ vorlind_ensure_fuzz_packages() {
 
 # The benchmarks: Google Benchmark.
 VORLIND_BENCH_PACKAGES=(libbenchmark-dev)
+
+# Running the window on a desktop: Qt's Wayland platform plugin, so a Wayland
+# session runs Vorlind natively rather than through XWayland.
+VORLIND_RUN_PACKAGES=(qt6-wayland)
+
+# Building the Debian package: CPack takes the library dependencies from
+# dpkg-shlibdeps (dpkg-dev) and finds the programs to read with file.
+VORLIND_DEB_PACKAGES=(dpkg-dev file)
+
+# Judging what is shipped as a distribution does: the menu entry, the
+# metainfo, the manual page and the .deb.
+VORLIND_PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream man-db lintian)
