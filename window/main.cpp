@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -53,19 +55,27 @@ struct Options {
     }
 };
 
-// Options that run without a window, found before any application object
-// exists: the window's QApplication would want a display.
+// Whether the arguments ask for the command line rather than the window,
+// found before any application object exists: the window's QApplication
+// wants a display. Any option but Qt's own for the window (-platform,
+// -style ...) does, so that a mistyped option is reported, not a missing
+// display.
 bool runsWithoutWindow(int argc, char* argv[])
 {
-    static constexpr std::string_view Names[] = {"--table", "--report", "--help", "-h",
-                                                 "--help-all", "--version", "-v", "-?"};
+    static constexpr std::string_view WindowOptions[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowtitle", "qwindowicon", "reverse", "session", "style", "stylesheet", "widgetcount",
+        "display", "geometry", "qmljsdebugger", "nograb", "dograb", "sync", "name", "title"};
     for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+        std::string_view argument = argv[i];
         if (argument == "--")
             break;
-        for (const std::string_view name : Names)
-            if (argument == name)
-                return true;
+        if (argument.size() < 2 || argument[0] != '-')
+            continue; // a file, or "-" for standard input
+        argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+        argument = argument.substr(0, argument.find('='));
+        if (std::find(std::begin(WindowOptions), std::end(WindowOptions), argument) == std::end(WindowOptions))
+            return true;
     }
     return false;
 }
@@ -90,6 +100,10 @@ int runWithoutWindow(int argc, char* argv[])
         parser.showHelp(Success);
     if (parser.isSet(options.version))
         parser.showVersion();
+    if (!parser.isSet(options.table) && !parser.isSet(options.report)) {
+        printError(tr("give --table or --report to print figures; see --help."));
+        return CannotRead;
+    }
     if (parser.isSet(options.table) && parser.isSet(options.report)) {
         printError(tr("--table and --report cannot be given together."));
         return CannotRead;

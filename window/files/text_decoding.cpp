@@ -57,7 +57,7 @@ bool decodeUtf8(QByteArrayView bytes, qsizetype start, QString& text, Checkpoint
             stopped = true;
             return false;
         }
-        const qsizetype ascii = widen(in + i, count - i, out + o);
+        const qsizetype ascii = widen(in + i, std::min(count - i, ProgressStep), out + o);
         i += ascii;
         o += ascii;
         const qsizetype runStart = i;
@@ -86,7 +86,7 @@ bool decodeWindows1252(QByteArrayView bytes, qsizetype start, QString& text, Che
     while (i < count) {
         if (!checkpoints.keepGoing(i))
             return false;
-        i += widen(in + i, count - i, out + i);
+        i += widen(in + i, std::min(count - i, ProgressStep), out + i);
         for (; i < count && !isAscii(in[i]); ++i)
             out[i] = detail::windows1252(static_cast<unsigned char>(in[i]));
     }
