@@ -38,5 +38,5 @@ vorlind_ensure_fuzz_packages() {
     vorlind_ensure_packages "libclang-rt-$major-dev"
 }
 
-# The benchmarks: Google Benchmark.
-VORLIND_BENCH_PACKAGES=(libbenchmark-dev)
+# The benchmarks: Google Benchmark, and GNU time for peak memory.
+VORLIND_BENCH_PACKAGES=(libbenchmark-dev time)

@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace vorlind {
 
@@ -136,6 +141,7 @@ std::optional<DecodedText> decodeText(QByteArrayView bytes,
     Checkpoints checkpoints(keepGoing);
     // Never more code units than bytes, in any of the encodings read here.
     DecodedText decoded{QString(body.size(), Qt::Uninitialized), mark.encoding};
+    detail::adviseHugePages(decoded.text.data(), decoded.text.size() * 2);
     if (mark.length > 0 && mark.encoding != TextEncoding::Utf8WithBom) {
         if (!decodeUtf16(body, mark.encoding == TextEncoding::Utf16BigEndian, decoded.text, checkpoints))
             return std::nullopt;
@@ -161,6 +167,22 @@ DecodedText decodeText(QByteArrayView bytes)
 }
 
 namespace detail {
+
+void adviseHugePages(void* begin, qsizetype bytes) noexcept
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
+    if (bytes < qsizetype{8} << 20)
+        return;
+    const auto from = (reinterpret_cast<std::uintptr_t>(begin) + HugePage - 1) & ~(HugePage - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + static_cast<std::uintptr_t>(bytes)) & ~(HugePage - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE); // advice: failing is harmless
+#else
+    (void)begin;
+    (void)bytes;
+#endif
+}
 
 char16_t windows1252(unsigned char byte) noexcept
 {

@@ -53,6 +53,11 @@ using AsciiWidening = qsizetype (*)(const char* in, qsizetype count, char16_t* o
 [[nodiscard]] qsizetype widenAsciiAvx2(const char* in, qsizetype count, char16_t* out) noexcept;
 // The fastest of them this CPU runs, chosen once.
 [[nodiscard]] AsciiWidening activeAsciiWidening() noexcept;
+// Asks the system to back a big buffer about to be written with huge pages
+// where it can: a first write then costs one page fault every 2 MiB rather
+// than every 4 KiB, which on a virtual machine is most of the time a big
+// decode takes.
+void adviseHugePages(void* begin, qsizetype bytes) noexcept;
 // The character Windows-1252 gives a byte.
 [[nodiscard]] char16_t windows1252(unsigned char byte) noexcept;
 } // namespace detail

@@ -118,6 +118,7 @@ LoadedFile loadTextFile(const QString& path, const std::function<void(int)>& pro
         // finds the end lands: a file of known size is never moved.
         qsizetype capacity = static_cast<qsizetype>(expected) + 1;
         bytes.resize(capacity);
+        detail::adviseHugePages(bytes.data(), capacity);
         qsizetype size = 0;
         for (;;) {
             if (cancelling())
@@ -127,6 +128,7 @@ LoadedFile loadTextFile(const QString& path, const std::function<void(int)>& pro
                 if (!fitsInMemory(capacity))
                     return failed(FileOpening::tooLargeMessage(path));
                 bytes.resize(capacity);
+                detail::adviseHugePages(bytes.data(), capacity);
             }
             const qint64 got = file.read(bytes.data() + size, std::min(ReadPiece, capacity - size));
             if (got < 0)
