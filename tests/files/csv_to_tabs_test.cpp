@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,12 @@ const CsvCase csvCases[] = {
     {"tie_goes_to_comma", "a,b;c\n", "a\tb;c\n"},
     {"utf8_bytes_pass_through", "\"caf\xC3\xA9\",\xE2\x82\xAC" "5\n", "caf\xC3\xA9\t\xE2\x82\xAC" "5\n"},
 };
+
+// A row in a failure message or a test list is its name.
+void PrintTo(const CsvCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class CsvCaseTest : public ::testing::TestWithParam<CsvCase> {};
 

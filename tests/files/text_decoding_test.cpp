@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <random>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,12 @@ const DecodeCase decodeCases[] = {
     {"beyond_unicode_is_not_utf8", "\xF4\x90\x80\x80", u"ô\u0090€€", TextEncoding::Windows1252},
     {"nul_is_a_character", "1\0" "2"sv, u"1\0" "2"sv, TextEncoding::Utf8},
 };
+
+// A row in a failure message or a test list is its name.
+void PrintTo(const DecodeCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class DecodeCaseTest : public ::testing::TestWithParam<DecodeCase> {};
 

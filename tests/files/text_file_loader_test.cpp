@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -62,6 +63,12 @@ const EncodedFile encodedFiles[] = {
     {"not_csv_keeps_commas_joining", "j.txt", "2024,17.5\n", "2", TextEncoding::Utf8},
     {"empty", "k.txt", "", "", TextEncoding::Utf8},
 };
+
+// A row in a failure message or a test list is its name.
+void PrintTo(const EncodedFile& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class EncodedFileTest : public ::testing::TestWithParam<EncodedFile> {
 protected:
