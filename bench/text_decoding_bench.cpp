@@ -9,13 +9,16 @@
 //   --size-mib=N (before the others)   data sets of N MiB, not 64
 
 #include "window/files/text_decoding.h"
+#include "window/files/text_file_loader.h"
 
 #include "bench/append_number.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdlib>
@@ -88,6 +91,33 @@ std::vector<DataSet>& dataSets()
     return sets;
 }
 
+// Opening a page-cached file for the window (read, decode, line ends) beside
+// reading the same file into a buffer written before, as `cat` would: the
+// goal is opening within 1.3 times reading plus decoding.
+void timeLoadBesideRead(benchmark::State& state, const QString& path, qsizetype size)
+{
+    std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
+    std::chrono::duration<double> readTime{0};
+    std::chrono::duration<double> loadTime{0};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            state.SkipWithError("cannot open the data file");
+        while (file.read(buffer.data(), static_cast<qint64>(buffer.size())) > 0) {
+        }
+        const auto read = Clock::now();
+        const vorlind::LoadedFile loaded = vorlind::loadTextFile(path);
+        const auto loadedAt = Clock::now();
+        benchmark::DoNotOptimize(loaded.text.size());
+        readTime += read - start;
+        loadTime += loadedAt - read;
+        state.SetIterationTime(std::chrono::duration<double>(loadedAt - read).count());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * size);
+    state.counters["x_read"] = readTime.count() / loadTime.count();
+}
+
 void timeBesideMemcpy(benchmark::State& state, const QByteArray& bytes, const std::function<qsizetype()>& decode)
 {
     std::vector<char> copy(static_cast<std::size_t>(bytes.size()));
@@ -129,6 +159,18 @@ void registerBenchmarks()
                 timeBesideMemcpy(state, s->bytes, [s] { return QString::fromUtf8(s->bytes).size(); });
             })->UseManualTime();
         }
+    }
+    // A file opened for the window.
+    static QTemporaryDir dir;
+    for (const DataSet& set : dataSets()) {
+        const QString path = dir.filePath(QString::fromStdString(set.name) + QStringLiteral(".txt"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(set.bytes) != set.bytes.size())
+            continue;
+        const qsizetype size = set.bytes.size();
+        benchmark::RegisterBenchmark((set.name + "/loadTextFile").c_str(), [path, size](benchmark::State& state) {
+            timeLoadBesideRead(state, path, size);
+        })->UseManualTime();
     }
     // The widening alone, into a buffer written before: what the vector
     // units do, without the first touch of fresh memory.
