@@ -38,8 +38,8 @@ vorlind_ensure_fuzz_packages() {
     vorlind_ensure_packages "libclang-rt-$major-dev"
 }
 
-# The benchmarks: Google Benchmark.
-VORLIND_BENCH_PACKAGES=(libbenchmark-dev)
+# The benchmarks: Google Benchmark, and GNU time for peak memory.
+VORLIND_BENCH_PACKAGES=(libbenchmark-dev time)
 
 # Running the window on a desktop: Qt's Wayland platform plugin, so a Wayland
 # session runs Vorlind natively rather than through XWayland.

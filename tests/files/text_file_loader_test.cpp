@@ -1,0 +1,237 @@
+#include "window/files/piecewise_file_tally.h"
+#include "window/files/text_file_loader.h"
+
+#include "analysis/scan/number_scan.h"
+#include "analysis/scan/piecewise_scan.h"
+#include "case_name.h"
+#include "tally_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace vorlind {
+namespace {
+
+using namespace std::string_view_literals;
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, std::string_view bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qsizetype(bytes.size()));
+    return path;
+}
+
+LeadingDigitTally tallyOf(const QString& text)
+{
+    return scanLeadingDigits(std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
+                                                 std::size_t(text.size())));
+}
+
+struct EncodedFile {
+    const char* name;
+    const char* fileName;
+    std::string_view bytes;
+    std::string_view leadingDigits; // what the window and the command line must count
+    TextEncoding encoding;
+};
+
+const EncodedFile encodedFiles[] = {
+    {"utf8", "a.txt", "Summe 1,234.50 \xE2\x82\xAC 0.0071\n", "17", TextEncoding::Utf8},
+    {"utf8_bom_crlf", "b.txt", "\xEF\xBB\xBF" "12\r\n34\r\n56", "135", TextEncoding::Utf8WithBom},
+    {"utf16_le_bom_crlf", "c.txt", "\xFF\xFE" "1\0" "2\0\r\0\n\0" "3\0\xAC\x20" "4\0"sv, "134",
+     TextEncoding::Utf16LittleEndian},
+    {"utf16_be_bom", "d.txt", "\xFE\xFF\0" "9\0" ",\0" "8\0 \0" "7"sv, "97", TextEncoding::Utf16BigEndian},
+    {"windows_1252", "e.txt", "Caf\xE9 3,50 \x80" "4 \x93" "5\x94", "345", TextEncoding::Windows1252},
+    {"broken_utf8_before_digits", "f.txt", "ok \xC3\xA9 \xE2\x82" "25 \xC3" "31", "23",
+     TextEncoding::Windows1252},
+    {"csv_by_name", "g.CSV", "Year,Amount\r\n2024,17.5\r\n\"1,234.50\",\"8\"\r\n", "2118",
+     TextEncoding::Utf8},
+    {"csv_semicolon_1252", "h.csv", "Jahr;Betrag\n2024;\"1.234,50 \x80\"\n", "21", TextEncoding::Windows1252},
+    {"csv_utf16", "i.csv", "\xFF\xFE" "5\0,\0" "6\0\n\0"sv, "56", TextEncoding::Utf16LittleEndian},
+    {"not_csv_keeps_commas_joining", "j.txt", "2024,17.5\n", "2", TextEncoding::Utf8},
+    {"empty", "k.txt", "", "", TextEncoding::Utf8},
+};
+
+// A row in a failure message or a test list is its name.
+void PrintTo(const EncodedFile& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class EncodedFileTest : public ::testing::TestWithParam<EncodedFile> {
+protected:
+    QTemporaryDir dir_;
+};
+
+TEST_P(EncodedFileTest, WindowLoadCountsTheNumbers)
+{
+    const EncodedFile& f = GetParam();
+    const LoadedFile loaded = loadTextFile(writeFile(dir_, QString::fromLatin1(f.fileName), f.bytes));
+    ASSERT_EQ(loaded.outcome, LoadedFile::Outcome::Loaded) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.encoding, f.encoding);
+    EXPECT_FALSE(loaded.text.contains(u'\r'));
+    EXPECT_EQ(tallyOf(loaded.text), tallyOfLeadingDigits(f.leadingDigits));
+}
+
+// The command line reads the same file in pieces, as bytes where it can.
+TEST_P(EncodedFileTest, CommandLineCountsTheSame)
+{
+    const EncodedFile& f = GetParam();
+    PiecewiseScan scan;
+    const QString error = tallyFileInPieces(writeFile(dir_, QString::fromLatin1(f.fileName), f.bytes), scan);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(scan.tally(), tallyOfLeadingDigits(f.leadingDigits));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EncodedFileTest, ::testing::ValuesIn(encodedFiles), CaseName{});
+
+// Bigger than a piece, with numbers and quoted cells cut by every piece
+// boundary: the command line, reading in pieces, counts what the window
+// counts on the whole text.
+TEST(TallyInPieces, AgreesWithTheWholeTextAcrossPieceBoundaries)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        std::string record;
+        std::string bom;
+    } kinds[] = {
+        {"plain.txt", "1,234.50 0.0071 987 x\xC3\xA9y 4\n", ""},
+        {"cells.csv", "\"1,234.50\",2024,\"a\"\"b\r\n3\",17.5\r\n", ""},
+        {"cells_semicolon.csv", "\"1;2\";3,5;\"\xE2\x82\xAC" "9\"\n", "\xEF\xBB\xBF"},
+    };
+    for (const auto& kind : kinds) {
+        std::string bytes = kind.bom;
+        while (bytes.size() < std::size_t(3 * TallyPieceBytes) + 17)
+            bytes += kind.record;
+        const QString path = writeFile(dir, QString::fromLatin1(kind.name), bytes);
+        const LoadedFile loaded = loadTextFile(path);
+        ASSERT_EQ(loaded.outcome, LoadedFile::Outcome::Loaded);
+        PiecewiseScan scan;
+        EXPECT_TRUE(tallyFileInPieces(path, scan).isEmpty());
+        EXPECT_EQ(scan.tally(), tallyOf(loaded.text)) << kind.name;
+        EXPECT_GT(scan.tally().total, 1000) << kind.name;
+    }
+}
+
+TEST(TallyInPieces, UsesUtf16BeyondTheFirstPiece)
+{
+    QTemporaryDir dir;
+    std::u16string text = u"\uFEFF";
+    while (text.size() < std::size_t(TallyPieceBytes))
+        text += u"12,5 €7 ";
+    const std::string_view bytes(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+    const QString path = writeFile(dir, QStringLiteral("wide.txt"), bytes);
+    PiecewiseScan scan;
+    EXPECT_TRUE(tallyFileInPieces(path, scan).isEmpty());
+    EXPECT_EQ(scan.tally(), scanLeadingDigits(std::u16string_view(text)));
+}
+
+TEST(TallyInPieces, ANumberDoesNotRunFromOneFileIntoTheNext)
+{
+    QTemporaryDir dir;
+    const FilesTally both = tallyFilesInPieces({writeFile(dir, QStringLiteral("a.txt"), "7,"),
+                                                writeFile(dir, QStringLiteral("b.txt"), "3")});
+    EXPECT_TRUE(both.error.isEmpty());
+    EXPECT_EQ(both.tally, tallyOfLeadingDigits("73"));
+}
+
+struct BadFile {
+    const char* name;
+    const char* reason; // the words the message must hold
+};
+
+// Files that cannot be read: the message names the path and says why, for the
+// window and the command line alike.
+TEST(LoadTextFile, NamesThePathAndTheReason)
+{
+    QTemporaryDir dir;
+    std::string binary = "PK\x03\x04";
+    binary.push_back('\0');
+    binary += std::string(100, 'x');
+    std::string lateNul(size_t(70 * 1024), '1');
+    lateNul.push_back('\0');
+    const struct {
+        QString path;
+        const char* reason;
+    } bad[] = {
+        {dir.filePath(QStringLiteral("missing.txt")), "no such file"},
+        {dir.path(), "folder"},
+        {writeFile(dir, QStringLiteral("archive.zip"), binary), "not a text file"},
+        {writeFile(dir, QStringLiteral("nul16.txt"), "1\0" "2\0"sv), "not a text file"},
+    };
+    for (const auto& b : bad) {
+        const LoadedFile loaded = loadTextFile(b.path);
+        EXPECT_EQ(loaded.outcome, LoadedFile::Outcome::Failed);
+        EXPECT_TRUE(loaded.error.contains(b.path)) << loaded.error.toStdString();
+        EXPECT_TRUE(loaded.error.contains(QString::fromLatin1(b.reason))) << loaded.error.toStdString();
+        EXPECT_TRUE(loaded.text.isEmpty());
+        PiecewiseScan scan;
+        const QString error = tallyFileInPieces(b.path, scan);
+        EXPECT_TRUE(error.contains(b.path) && error.contains(QString::fromLatin1(b.reason)))
+            << error.toStdString();
+    }
+    // A NUL past the first 64 KiB is not looked for.
+    EXPECT_EQ(loadTextFile(writeFile(dir, QStringLiteral("late.txt"), lateNul)).outcome,
+              LoadedFile::Outcome::Loaded);
+}
+
+TEST(LoadTextFile, UnreadableFileSaysPermission)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("secret.txt"), "12");
+    QFile::setPermissions(path, QFileDevice::Permissions());
+    const LoadedFile loaded = loadTextFile(path);
+    EXPECT_EQ(loaded.outcome, LoadedFile::Outcome::Failed);
+    EXPECT_TRUE(loaded.error.contains(path) && loaded.error.contains(QStringLiteral("permission")));
+}
+
+TEST(LoadTextFile, ReportsRisingProgressToTheEnd)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("big.txt"), std::string(size_t(40) << 20, '3'));
+    std::vector<int> seen;
+    const LoadedFile loaded = loadTextFile(path, [&](int percent) { seen.push_back(percent); });
+    ASSERT_EQ(loaded.outcome, LoadedFile::Outcome::Loaded);
+    EXPECT_EQ(loaded.text.size(), qsizetype(40) << 20);
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(seen.front(), 0);
+    EXPECT_EQ(seen.back(), 100);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+}
+
+TEST(LoadTextFile, CancelledFromAnotherThreadGivesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("big.txt"), std::string(size_t(40) << 20, '3'));
+    std::atomic<bool> cancel{false};
+    int calls = 0;
+    // The flag is set while the load runs, as a Cancel button would.
+    const LoadedFile loaded = loadTextFile(
+        path, [&](int percent) {
+            ++calls;
+            if (percent >= 20)
+                cancel = true;
+        },
+        &cancel);
+    EXPECT_EQ(loaded.outcome, LoadedFile::Outcome::Cancelled);
+    EXPECT_TRUE(loaded.text.isEmpty());
+    EXPECT_GT(calls, 1);
+}
+
+} // namespace
+} // namespace vorlind

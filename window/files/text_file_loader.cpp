@@ -1,0 +1,176 @@
+#include "window/files/text_file_loader.h"
+
+#include "window/files/csv_to_tabs.h"
+#include "window/files/file_opening.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#if defined(__unix__)
+#include <unistd.h>
+#endif
+
+namespace vorlind {
+
+namespace {
+
+constexpr qsizetype ReadPiece = qsizetype{8} << 20;
+
+// Whether the bytes and their UTF-16 text (two bytes a byte at most) can be
+// held at once without pushing the machine into swap; unknown means yes, and
+// a failed allocation still says no.
+bool fitsInMemory(qint64 bytes)
+{
+#if defined(__unix__)
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        return bytes <= static_cast<qint64>(pages) * pageSize / 3;
+#endif
+    return bytes <= std::numeric_limits<qsizetype>::max() / 4;
+}
+
+LoadedFile failed(QString error)
+{
+    LoadedFile result;
+    result.outcome = LoadedFile::Outcome::Failed;
+    result.error = std::move(error);
+    return result;
+}
+
+LoadedFile cancelled()
+{
+    LoadedFile result;
+    result.outcome = LoadedFile::Outcome::Cancelled;
+    return result;
+}
+
+// Reports the part done in per cent, never falling.
+class ProgressReport {
+public:
+    explicit ProgressReport(const std::function<void(int)>& report) : report_(report) {}
+
+    void operator()(int percent)
+    {
+        percent = std::clamp(percent, 0, 100);
+        if (!report_ || percent <= last_)
+            return;
+        last_ = percent;
+        report_(percent);
+    }
+
+private:
+    const std::function<void(int)>& report_;
+    int last_ = -1;
+};
+
+} // namespace
+
+void convertCsvToTabs(QString& text)
+{
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* const end = begin + text.size();
+    CsvToTabs<char16_t> reader(detectCsvDelimiter<char16_t>(begin, end));
+    text.resize(reader.convert(begin, end, begin) - begin);
+}
+
+void normaliseLineEnds(QString& text)
+{
+    if (!text.contains(u'\r'))
+        return;
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* const end = begin + text.size();
+    char16_t* out = begin;
+    for (const char16_t* in = begin; in != end; ++in) {
+        if (*in != u'\r')
+            *out++ = *in;
+        else if (in + 1 == end || in[1] != u'\n')
+            *out++ = u'\n';
+    }
+    text.resize(out - begin);
+}
+
+LoadedFile loadTextFile(const QString& path, const std::function<void(int)>& progress,
+                        const std::atomic<bool>* cancelRequested)
+{
+    const auto cancelling = [cancelRequested] {
+        return cancelRequested != nullptr && cancelRequested->load(std::memory_order_relaxed);
+    };
+    ProgressReport report(progress);
+    report(0);
+
+    QFile file;
+    if (const QString problem = FileOpening::open(file, path); !problem.isEmpty())
+        return failed(problem);
+    // The size read so far guides the progress bar; a pipe or a device has
+    // none, and is read to its end all the same.
+    const qint64 expected = file.isSequential() ? 0 : file.size();
+    if (!fitsInMemory(expected))
+        return failed(FileOpening::tooLargeMessage(path));
+
+    QByteArray bytes;
+    try {
+        // Room for the whole file and one byte more, where the read that
+        // finds the end lands: a file of known size is never moved.
+        qsizetype capacity = static_cast<qsizetype>(expected) + 1;
+        bytes.resize(capacity);
+        detail::adviseHugePages(bytes.data(), capacity);
+        qsizetype size = 0;
+        for (;;) {
+            if (cancelling())
+                return cancelled();
+            if (size == capacity) { // a pipe, or a file that grew
+                capacity = std::max(capacity * 2, size + ReadPiece);
+                if (!fitsInMemory(capacity))
+                    return failed(FileOpening::tooLargeMessage(path));
+                bytes.resize(capacity);
+                detail::adviseHugePages(bytes.data(), capacity);
+            }
+            const qint64 got = file.read(bytes.data() + size, std::min(ReadPiece, capacity - size));
+            if (got < 0)
+                return failed(FileOpening::readFailedMessage(path, file.errorString()));
+            if (got == 0)
+                break;
+            const bool sniffing = size < TextSniffLength;
+            size += static_cast<qsizetype>(got);
+            if (sniffing && size >= TextSniffLength && looksBinary(QByteArrayView(bytes.data(), size)))
+                return failed(FileOpening::notTextMessage(path)); // before reading the rest
+            if (expected > 0)
+                report(static_cast<int>(size * 50 / std::max<qint64>(expected, size)));
+        }
+        bytes.resize(size);
+        if (looksBinary(bytes))
+            return failed(FileOpening::notTextMessage(path));
+
+        const qsizetype total = std::max<qsizetype>(bytes.size(), 1);
+        std::optional<DecodedText> decoded = decodeText(bytes, [&](qsizetype done) {
+            report(50 + static_cast<int>(done * 45 / total));
+            return !cancelling();
+        });
+        if (!decoded)
+            return cancelled();
+        bytes = QByteArray(); // the text holds it all now
+
+        LoadedFile result;
+        result.outcome = LoadedFile::Outcome::Loaded;
+        result.encoding = decoded->encoding;
+        result.text = std::move(decoded->text);
+        result.csv = isCsvFile(path);
+        if (result.csv)
+            convertCsvToTabs(result.text);
+        else
+            normaliseLineEnds(result.text);
+        if (cancelling())
+            return cancelled();
+        report(100);
+        return result;
+    } catch (const std::bad_alloc&) {
+        return failed(FileOpening::tooLargeMessage(path));
+    }
+}
+
+} // namespace vorlind

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "window/files/text_decoding.h"
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+namespace vorlind {
+
+// Reading a file into the text the text box shows: decoded as every text is
+// (text_decoding.h), and a comma-separated file (*.csv, text/csv) turned into
+// lines of tab-separated cells (csv_to_tabs.h); line ends are made LF.
+//
+// Made to run off the event thread: it touches nothing but the file and its
+// own result. `progress` is called from the loading thread with the part done
+// in per cent (0-100, never falling), about every few megabytes; a window
+// hands it to its progress bar through a queued call. `cancelRequested`, set
+// from any thread, stops the load within a few megabytes.
+struct LoadedFile {
+    enum class Outcome { Loaded, Cancelled, Failed };
+    Outcome outcome = Outcome::Failed;
+    QString text;  // the whole text when Loaded, else empty
+    QString error; // names the path and the reason when Failed
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool csv = false; // read as comma-separated values
+};
+
+[[nodiscard]] LoadedFile loadTextFile(const QString& path,
+                                      const std::function<void(int percent)>& progress = {},
+                                      const std::atomic<bool>* cancelRequested = nullptr);
+
+// Records of comma-separated values as lines of tab-separated cells, in place
+// (the text never grows); the delimiter is the one of `,` `;` and tab the
+// first record holds most of.
+void convertCsvToTabs(QString& text);
+
+// CR LF and a lone CR made LF, in place, as the text box keeps its lines.
+void normaliseLineEnds(QString& text);
+
+} // namespace vorlind

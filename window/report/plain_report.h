@@ -1,0 +1,19 @@
+#pragma once
+
+#include "analysis/leading_digit_tally.h"
+
+#include <string>
+
+namespace vorlind {
+
+// The report as plain text, for a file or standard output: the tab-separated
+// table (fit_report.h), a blank line, then the verdict lines (values
+// analysed, MAD and its band, chi-square and p, Kolmogorov-Smirnov, the
+// caution under 300 values), ending with a line break.
+// Precondition: tally.total >= 1.
+[[nodiscard]] std::string plainReport(const LeadingDigitTally& tally);
+
+// The table alone, as Copy Table gives it.
+[[nodiscard]] std::string plainTable(const LeadingDigitTally& tally);
+
+} // namespace vorlind
