@@ -13,10 +13,18 @@
 #include "window/forms/mouse_pointer.h"
 #include "window/forms/twips.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QFont>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QString>
+#include <QToolTip>
 
 #include <string_view>
 #include <vector>
@@ -71,9 +79,7 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorlind"));
     layOutControls();
-    chartDetails_ = new ChartDetails(this, chartFrame_, expectedBars_, actualBars_, textBox_,
-                                     {goButton_, resetButton_});
-    numberFinder_ = new NumberFinder(this, textBox_, expectedBars_, actualBars_, chartDetails_);
+    wireChart();
     connect(goButton_, &QPushButton::clicked, this, &Form1::goClick);
     connect(resetButton_, &QPushButton::clicked, this, &Form1::resetClick);
     formLoad();
@@ -148,6 +154,34 @@ void Form1::layOutControls()
     setTabOrder(goButton_, resetButton_);
 }
 
+// The chart's helpers, its keys, and the controls whose events it takes.
+void Form1::wireChart()
+{
+    chartDetails_ = new ChartDetails(this, chartFrame_);
+    numberFinder_ = new NumberFinder(this, textBox_);
+    connect(numberFinder_, &NumberFinder::stepped, this, &Form1::showFinding);
+
+    copyBothKey_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    nextKey_ = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    previousKey_ = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
+    for (QShortcut* key : {copyBothKey_, nextKey_, previousKey_})
+        key->setEnabled(false);
+    connect(copyBothKey_, &QShortcut::activated, chartDetails_, &ChartDetails::copyChartAndTable);
+    connect(nextKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findNext);
+    connect(previousKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findPrevious);
+
+    // A click on the frame gives it the focus, so Ctrl+C there copies the
+    // chart; Tab still goes only through the text box and the buttons.
+    chartFrame_->setFocusPolicy(Qt::ClickFocus);
+    installEventFilter(this);
+    chartFrame_->installEventFilter(this);
+    textBox_->installEventFilter(this);
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        expectedBars_[d]->installEventFilter(this);
+        actualBars_[d]->installEventFilter(this);
+    }
+}
+
 // The interface font changed: the text box's small font follows it.
 void Form1::placeControls()
 {
@@ -203,9 +237,146 @@ void Form1::drawChart(const LeadingDigitTally& tally)
     chartFrame_->setCaption(QString::fromStdString(layout.frameCaption));
     baseline_->setY1(static_cast<float>(layout.baselineY));
     baseline_->setY2(static_cast<float>(layout.baselineY));
-    chartDetails_->describe(tally, actual);
+
+    const ChartTexts texts = chartDetails_->describe(tally, actual, chartFrame_->text());
     numberFinder_->chartDrawn(tally);
+    const QString clickHint = NumberFinder::clickHint();
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        expectedBars_[d]->setAccessibleName(texts.expectedBarNames[d]);
+        actualBars_[d]->setAccessibleName(texts.actualBarNames[d]);
+        for (FormLabel* bar : {expectedBars_[d], actualBars_[d]}) {
+            bar->setToolTip(texts.barToolTips[d] + QLatin1Char('\n') + clickHint);
+            bar->setAccessibleDescription(texts.barToolTips[d]);
+            bar->setCursor(Qt::PointingHandCursor);
+        }
+    }
+    chartFrame_->setToolTip(texts.verdict);
+    chartFrame_->setAccessibleName(chartFrame_->text());
+    chartFrame_->setAccessibleDescription(texts.verdict);
+    // "k of n" belonged to the chart before.
+    textBox_->setAccessibleDescription(QString());
+    copyBothKey_->setEnabled(true);
     setOuterWidthTwips(WideWidth);
+}
+
+void Form1::showFinding(const QString& where, bool found)
+{
+    nextKey_->setEnabled(true);
+    previousKey_->setEnabled(true);
+    textBox_->setFocus(Qt::OtherFocusReason);
+    textBox_->setAccessibleDescription(where);
+    // A sighted user sees the same words beside the selection for a moment.
+    const QRect caret = textBox_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QToolTip::showText(textBox_->mapToGlobal(caret.bottomRight() + QPoint(0, 2)), where, textBox_);
+    if (!found)
+        QApplication::beep();
+}
+
+void Form1::showChartMenu(const QPoint& globalPosition, int digit)
+{
+    QMenu menu(this);
+    chartDetails_->addMenuItems(&menu);
+    numberFinder_->addMenuItems(&menu, digit);
+    menu.exec(globalPosition);
+}
+
+void Form1::showChartMenuFromKeyboard()
+{
+    showChartMenu(mapToGlobal(chartFrame_->geometry().center()), 0);
+}
+
+bool Form1::isOverChart(const QPoint& formPosition) const
+{
+    return chartDetails_->hasChart() && chartFrame_->geometry().contains(formPosition);
+}
+
+int Form1::digitAt(const QPoint& formPosition) const
+{
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        const int left = expectedBars_[d]->geometry().left();
+        const int right = actualBars_[d]->geometry().right();
+        if (formPosition.x() >= left && formPosition.x() <= right)
+            return d;
+    }
+    return 0;
+}
+
+bool Form1::buttonHasFocus() const
+{
+    // The window's own focus: keys reach the form only while it is active.
+    return focusWidget() == goButton_ || focusWidget() == resetButton_;
+}
+
+// Ctrl+C copies the text box's selection whenever it has one; with none, the
+// chart when it has the focus or the pointer is over it.
+bool Form1::isCopyForTheChart(const QObject* watched, const QKeyEvent& key) const
+{
+    if (!key.matches(QKeySequence::Copy) || !chartDetails_->hasChart())
+        return false;
+    if (watched == textBox_ && textBox_->hasSelection())
+        return false;
+    return chartFrame_->hasFocus() || isOverChart(mapFromGlobal(QCursor::pos()));
+}
+
+// Shift+F10 or the Menu key: the keyboard's way to a context menu. The
+// buttons have none of their own, so on them it is the chart's.
+bool Form1::isMenuKeyOnAButton(const QKeyEvent& key) const
+{
+    const bool menuKey = key.key() == Qt::Key_Menu ||
+                         (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+    return menuKey && chartDetails_->hasChart() && buttonHasFocus();
+}
+
+// The events meant for the chart. Context menus that the chart's labels leave
+// unhandled come up to the window, and so do keys pressed on a button; a key
+// pressed on the frame stays with the frame, and one pressed in the text box is
+// looked at before the box acts on it; a bar's click is the bar's own.
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        // A left click on a bar, once there is a chart: press and release on it.
+        auto* bar = qobject_cast<FormLabel*>(watched);
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (bar == nullptr || bar == chartFrame_ || !chartDetails_->hasChart() ||
+            click->button() != Qt::LeftButton || !bar->rect().contains(click->position().toPoint()))
+            return false;
+        numberFinder_->findFirst(digitAt(bar->mapTo(this, bar->rect().center())));
+        return true;
+    }
+    case QEvent::ContextMenu: {
+        if (watched == textBox_)
+            return false;
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        // A menu asked for from the keyboard on a button (where the desktop
+        // turns the Menu key into one).
+        if (menuEvent->reason() == QContextMenuEvent::Keyboard && chartDetails_->hasChart() && buttonHasFocus()) {
+            showChartMenuFromKeyboard();
+            return true;
+        }
+        const QPoint onForm = mapFromGlobal(menuEvent->globalPos());
+        if (!isOverChart(onForm))
+            return false;
+        showChartMenu(menuEvent->globalPos(), digitAt(onForm));
+        return true;
+    }
+    case QEvent::ShortcutOverride: // claim Ctrl+C before any shortcut does
+    case QEvent::KeyPress: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && watched == this && isMenuKeyOnAButton(key)) {
+            showChartMenuFromKeyboard();
+            return true;
+        }
+        if (!isCopyForTheChart(watched, key))
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            chartDetails_->copyChartAndTable();
+        event->accept();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace vorlind
