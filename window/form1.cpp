@@ -4,7 +4,9 @@
 #include "analysis/scan/number_scan.h"
 #include "analysis/share_table.h"
 #include "chart/chart_layout.h"
+#include "window/announcer.h"
 #include "window/chart_details.h"
+#include "window/chart_focus.h"
 #include "window/number_finder.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
@@ -26,6 +28,7 @@
 #include <QString>
 #include <QToolTip>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -159,7 +162,10 @@ void Form1::wireChart()
 {
     chartDetails_ = new ChartDetails(this, chartFrame_);
     numberFinder_ = new NumberFinder(this, textBox_);
+    chartFocus_ = new ChartFocus(chartFrame_, expectedBars_, actualBars_);
+    announcer_ = new Announcer(this);
     connect(numberFinder_, &NumberFinder::stepped, this, &Form1::showFinding);
+    connect(chartDetails_, &ChartDetails::copied, announcer_, &Announcer::say);
 
     copyBothKey_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     nextKey_ = new QShortcut(QKeySequence(Qt::Key_F3), this);
@@ -169,10 +175,19 @@ void Form1::wireChart()
     connect(copyBothKey_, &QShortcut::activated, chartDetails_, &ChartDetails::copyChartAndTable);
     connect(nextKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findNext);
     connect(previousKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findPrevious);
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        digitKeys_[d] = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + d)), this);
+        digitKeys_[d]->setEnabled(false);
+        connect(digitKeys_[d], &QShortcut::activated, numberFinder_, [this, d] { numberFinder_->findFirst(d); });
+    }
 
     // A click on the frame gives it the focus, so Ctrl+C there copies the
-    // chart; Tab still goes only through the text box and the buttons.
+    // chart; Tab reaches it once a chart is drawn.
     chartFrame_->setFocusPolicy(Qt::ClickFocus);
+    // A click on a button leaves the keys where the user types; Tab still
+    // reaches the buttons.
+    goButton_->setFocusPolicy(Qt::TabFocus);
+    resetButton_->setFocusPolicy(Qt::TabFocus);
     installEventFilter(this);
     chartFrame_->installEventFilter(this);
     textBox_->installEventFilter(this);
@@ -214,6 +229,7 @@ void Form1::goClick()
 void Form1::resetClick()
 {
     textBox_->deleteAll();
+    forgetStaleFinding();
 }
 
 void Form1::drawChart(const LeadingDigitTally& tally)
@@ -256,7 +272,16 @@ void Form1::drawChart(const LeadingDigitTally& tally)
     // "k of n" belonged to the chart before.
     textBox_->setAccessibleDescription(QString());
     copyBothKey_->setEnabled(true);
+    for (int d = FirstDigit; d <= LastDigit; ++d)
+        digitKeys_[d]->setEnabled(true);
     setOuterWidthTwips(WideWidth);
+
+    // The chart becomes a control after Reset, and a screen reader hears what
+    // it says without the focus moving.
+    chartFocus_->setDigitNames(texts.digitLines);
+    chartFrame_->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(resetButton_, chartFrame_);
+    announcer_->say(texts.heardOnGo);
 }
 
 void Form1::showFinding(const QString& where, bool found)
@@ -268,21 +293,71 @@ void Form1::showFinding(const QString& where, bool found)
     // A sighted user sees the same words beside the selection for a moment.
     const QRect caret = textBox_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QToolTip::showText(textBox_->mapToGlobal(caret.bottomRight() + QPoint(0, 2)), where, textBox_);
+    announcer_->say(where);
     if (!found)
         QApplication::beep();
 }
 
-void Form1::showChartMenu(const QPoint& globalPosition, int digit)
+void Form1::forgetStaleFinding()
+{
+    if (!textBox_->accessibleDescription().isEmpty() && !numberFinder_->holdsItsNumber())
+        textBox_->setAccessibleDescription(QString());
+}
+
+void Form1::showChartMenu(const QPoint& globalPosition, int digit, bool fromKeyboard)
 {
     QMenu menu(this);
     chartDetails_->addMenuItems(&menu);
+    if (fromKeyboard)
+        numberFinder_->addFindItems(&menu);
     numberFinder_->addMenuItems(&menu, digit);
     menu.exec(globalPosition);
 }
 
-void Form1::showChartMenuFromKeyboard()
+void Form1::showChartMenuFromKeyboard(int digit)
 {
-    showChartMenu(mapToGlobal(chartFrame_->geometry().center()), 0);
+    const QPoint at = digit != 0 ? chartFocus_->pairRect(digit).center() : chartFrame_->geometry().center();
+    showChartMenu(mapToGlobal(at), digit, true);
+}
+
+bool Form1::chartKey(const QKeyEvent& key)
+{
+    const bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+    const int digit = chartFocus_->current();
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!plain)
+            return false;
+    {
+        int to = key.key() == Qt::Key_Home ? FirstDigit : LastDigit;
+        if (key.key() == Qt::Key_Left)
+            to = std::max(FirstDigit, digit - 1);
+        else if (key.key() == Qt::Key_Right)
+            to = std::min(LastDigit, digit + 1);
+        // At either end the digit stays, and is not said again.
+        if (to != digit)
+            chartFocus_->moveTo(to);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!plain)
+            return false;
+        numberFinder_->findFirst(digit);
+        return true;
+    case Qt::Key_Menu:
+    case Qt::Key_F10:
+        if (key.key() == Qt::Key_F10 && key.modifiers() != Qt::ShiftModifier)
+            return false;
+        showChartMenuFromKeyboard(digit);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool Form1::isOverChart(const QPoint& formPosition) const
@@ -334,6 +409,17 @@ bool Form1::isMenuKeyOnAButton(const QKeyEvent& key) const
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (watched == chartFrame_)
+            chartFocus_->frameFocusChanged();
+        return false;
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::Drop:
+        if (watched == textBox_)
+            QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
+        return false;
     case QEvent::MouseButtonRelease: {
         // A left click on a bar, once there is a chart: press and release on it.
         auto* bar = qobject_cast<FormLabel*>(watched);
@@ -350,8 +436,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         auto* menuEvent = static_cast<QContextMenuEvent*>(event);
         // A menu asked for from the keyboard on a button (where the desktop
         // turns the Menu key into one).
-        if (menuEvent->reason() == QContextMenuEvent::Keyboard && chartDetails_->hasChart() && buttonHasFocus()) {
-            showChartMenuFromKeyboard();
+        if (menuEvent->reason() == QContextMenuEvent::Keyboard && chartDetails_->hasChart() &&
+            (buttonHasFocus() || chartFrame_->hasFocus())) {
+            showChartMenuFromKeyboard(chartFrame_->hasFocus() ? chartFocus_->current() : 0);
             return true;
         }
         const QPoint onForm = mapFromGlobal(menuEvent->globalPos());
@@ -363,10 +450,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride: // claim Ctrl+C before any shortcut does
     case QEvent::KeyPress: {
         const auto& key = *static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && watched == textBox_)
+            QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
         if (event->type() == QEvent::KeyPress && watched == this && isMenuKeyOnAButton(key)) {
-            showChartMenuFromKeyboard();
+            showChartMenuFromKeyboard(0);
             return true;
         }
+        if (event->type() == QEvent::KeyPress && watched == chartFrame_ && chartFocus_->hasDigits() &&
+            chartKey(key))
+            return true;
         if (!isCopyForTheChart(watched, key))
             return false;
         if (event->type() == QEvent::KeyPress)

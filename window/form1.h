@@ -23,6 +23,11 @@
 // the chart (Ctrl+C, Ctrl+Shift+C, F3, the menu keys, a click on a bar) are
 // decided here too, in one event filter.
 //
+// For a screen reader the chart is a control after Reset in the Tab order once
+// drawn (ChartFocus, chart_focus.h: one item a digit, the arrows move between
+// them), and what happens elsewhere is said through an Announcer
+// (announcer.h): the caption and verdict after Go, each finding, each copy.
+//
 // The members are named for what they are (goButton_, expectedBars_ ...); the
 // controls keep their form names as object names (Command1, Label2_1 ...), which
 // the tests and assistive tools see. layOutControls() in form1.cpp is the
@@ -39,7 +44,9 @@ namespace vorlind {
 
 struct LeadingDigitTally;
 
+class Announcer;
 class ChartDetails;
+class ChartFocus;
 class NumberFinder;
 
 namespace forms {
@@ -98,8 +105,15 @@ private:
 
     // The chart's menu: its copies, and the numbers of the digit under the
     // pointer (none from the keyboard, which opens it over the chart).
-    void showChartMenu(const QPoint& globalPosition, int digit);
-    void showChartMenuFromKeyboard();
+    void showChartMenu(const QPoint& globalPosition, int digit, bool fromKeyboard = false);
+    // Over the chart, with the keys of the digits; `digit` is the one the
+    // chart's keyboard is on, or 0 from a button.
+    void showChartMenuFromKeyboard(int digit);
+    // Left/Right, Home/End, Enter/Space and the menu keys on the chart.
+    [[nodiscard]] bool chartKey(const QKeyEvent& key);
+    // The text box's description says where the last found number is, for as
+    // long as it is the selection and the text is unchanged.
+    void forgetStaleFinding();
     [[nodiscard]] bool isOverChart(const QPoint& formPosition) const;
     // The digit whose pair of bars stands under a point of the form, or 0.
     [[nodiscard]] int digitAt(const QPoint& formPosition) const;
@@ -122,11 +136,15 @@ private:
     forms::FormLabel* chartFrame_ = nullptr;
     ChartDetails* chartDetails_ = nullptr;
     NumberFinder* numberFinder_ = nullptr;
+    ChartFocus* chartFocus_ = nullptr;
+    Announcer* announcer_ = nullptr;
     // Ctrl+Shift+C, F3 and Shift+F3: off until there is a chart (F3 until a
     // digit is chosen), so that until then the keys go to the focus.
     QShortcut* copyBothKey_ = nullptr;
     QShortcut* nextKey_ = nullptr;
     QShortcut* previousKey_ = nullptr;
+    // Ctrl+1 ... Ctrl+9: a click on that digit's bars, once there is a chart.
+    DigitArray<QShortcut*> digitKeys_{};
 };
 
 } // namespace vorlind

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QMenu>
 #include <QString>
 #include <QStringView>
@@ -64,31 +65,41 @@ void NumberFinder::findPrevious()
         step(stepStart(Direction::Backward), Direction::Backward);
 }
 
+bool NumberFinder::holdsItsNumber() const
+{
+    // Checked cheapest first: the copy of the selection only when the cursor
+    // still stands where this finder left it and the text is as it was.
+    return hasSelected_ && textBox_->revision() == selectedRevision_ &&
+           static_cast<std::size_t>(textBox_->cursorPosition()) == selectedEnd_ && textBox_->hasSelection() &&
+           static_cast<std::size_t>(textBox_->selectedText().size()) == selectedEnd_ - selectedBegin_;
+}
+
 std::size_t NumberFinder::stepStart(Direction direction) const
 {
-    const auto cursor = static_cast<std::size_t>(textBox_->cursorPosition());
-    // Checked cheapest first: the copy of the selection only when the cursor
-    // still stands where this finder left it.
-    const bool stillSelected = hasSelected_ && cursor == selectedEnd_ && textBox_->hasSelection() &&
-                               static_cast<std::size_t>(textBox_->selectedText().size()) ==
-                                   selectedEnd_ - selectedBegin_;
-    if (!stillSelected)
-        return cursor;
+    if (!holdsItsNumber())
+        return static_cast<std::size_t>(textBox_->cursorPosition());
     return direction == Direction::Forward ? selectedEnd_ : selectedBegin_;
 }
 
 void NumberFinder::step(std::size_t from, Direction direction)
 {
     const std::u16string_view text = utf16View(textBox_->text());
+    // Stepping on from its own number, the finder says when it goes round.
+    const bool steppingOn = holdsItsNumber();
     std::optional<NumberExtent> number;
+    bool wrapped = false;
     if (direction == Direction::Forward) {
         number = nextNumberLeadingWith(text, digit_, from);
-        if (!number && from > 0)
+        if (!number && from > 0) {
             number = nextNumberLeadingWith(text, digit_, 0);
+            wrapped = true;
+        }
     } else {
         number = previousNumberLeadingWith(text, digit_, from);
-        if (!number && from < text.size())
+        if (!number && from < text.size()) {
             number = previousNumberLeadingWith(text, digit_, text.size());
+            wrapped = true;
+        }
     }
 
     if (!number) {
@@ -123,6 +134,8 @@ void NumberFinder::step(std::size_t from, Direction direction)
         where += tr(" (the text has changed since the chart was drawn, which counted %1)")
                      .arg(chartTally_.counts[digit_]);
     }
+    if (wrapped && steppingOn)
+        where += direction == Direction::Forward ? tr(", wrapped to the top") : tr(", wrapped to the bottom");
     Q_EMIT stepped(where, true);
 }
 
@@ -133,12 +146,24 @@ void NumberFinder::select(const NumberExtent& number)
     hasSelected_ = true;
     // The cursor at the number's end: that is where the text box scrolls to.
     textBox_->setSelection(static_cast<qsizetype>(number.begin), static_cast<qsizetype>(number.end));
+    selectedRevision_ = textBox_->revision();
 }
 
 void NumberFinder::copyNumbers(int digit) const
 {
     const std::u16string lines = numberLinesLeadingWith(utf16View(textBox_->text()), digit);
     QApplication::clipboard()->setText(QString::fromUtf16(lines.data(), static_cast<qsizetype>(lines.size())));
+}
+
+void NumberFinder::addFindItems(QMenu* menu)
+{
+    menu->addSeparator();
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        const QKeySequence key(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + d));
+        menu->addAction(tr("Find Numbers Leading with %1").arg(d) + QLatin1Char('\t') +
+                            key.toString(QKeySequence::NativeText),
+                        this, [this, d] { findFirst(d); });
+    }
 }
 
 void NumberFinder::addMenuItems(QMenu* menu, int digit)

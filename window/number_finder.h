@@ -47,11 +47,18 @@ public:
     void findNext();
     void findPrevious();
 
+    // Whether the text box still holds, unedited, the number last selected
+    // here: what "number k of n" describes.
+    [[nodiscard]] bool holdsItsNumber() const;
+
     // The numbers leading with `digit`, one a line, to the clipboard.
     void copyNumbers(int digit) const;
 
     // Copy Numbers Leading with `digit` (none for digit 0).
     void addMenuItems(QMenu* menu, int digit);
+    // Find Numbers Leading with 1 ... 9, with their keys Ctrl+1 ... Ctrl+9:
+    // for a menu opened from the keyboard, which points at no bar.
+    void addFindItems(QMenu* menu);
 
     // The digit being stepped through, 0 before any bar is clicked.
     [[nodiscard]] int digit() const noexcept { return digit_; }
@@ -69,7 +76,7 @@ private:
     void step(std::size_t from, Direction direction);
     void select(const NumberExtent& number);
     // Where a step starts: the number this finder selected, if the text box
-    // still holds that selection, else the cursor.
+    // still holds it, else the cursor.
     [[nodiscard]] std::size_t stepStart(Direction direction) const;
 
     textbox::TextBox* textBox_;
@@ -79,6 +86,7 @@ private:
     std::size_t selectedBegin_ = 0;
     std::size_t selectedEnd_ = 0;
     bool hasSelected_ = false;
+    quint64 selectedRevision_ = 0;
     // The whole text's tally and the text box revision it was taken at:
     // stepping through an unchanged text then counts only before the number.
     LeadingDigitTally textTally_;

@@ -147,19 +147,21 @@ TEST_F(ChartDetailsTest, CtrlCOnAButtonCopiesTheChartOnlyWithThePointerOverIt)
     EXPECT_TRUE(clipboardHasImage());
 }
 
-// Tab still visits only the text box and the two buttons.
-TEST_F(ChartDetailsTest, FrameTakesNoTabStop)
+// Once drawn, the chart is a Tab stop after the text box and the two buttons,
+// which keep their order.
+TEST_F(ChartDetailsTest, TheChartIsATabStopAfterTheButtons)
 {
     go(QStringLiteral("12"));
     text1()->setFocus();
-    QWidget* visited[3] = {};
+    QWidget* visited[4] = {};
     for (QWidget*& widget : visited) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         widget = QApplication::focusWidget();
     }
     EXPECT_EQ(visited[0], form.goButton());
     EXPECT_EQ(visited[1], form.resetButton());
-    EXPECT_EQ(visited[2], text1());
+    EXPECT_EQ(visited[2], frame());
+    EXPECT_EQ(visited[3], text1());
 }
 
 TEST_F(ChartDetailsTest, CtrlShiftCCopiesChartAndTableFromAnywhereOnceThereIsAChart)
@@ -222,10 +224,14 @@ TEST_F(ChartDetailsTest, MenuKeysOnTheButtonsOpenTheChartsMenu)
 
     EXPECT_TRUE(menuAfter(form.goButton(), shiftF10).isEmpty());
     go(QStringLiteral("12 15 17 23 38"));
+    // The copies, then (after a separator) every digit with its key, since a
+    // menu from the keyboard points at no bar.
+    QStringList fromKeyboard{"Copy Chart", "Copy Table", ""};
+    for (int d = 1; d <= 9; ++d)
+        fromKeyboard << QStringLiteral("Find Numbers Leading with %1\tCtrl+%1").arg(d);
     for (QWidget* button : {form.goButton(), form.resetButton()})
         for (const Press press : {shiftF10, menuKey})
-            EXPECT_EQ(menuAfter(button, press), QStringList({"Copy Chart", "Copy Table"}))
-                << button->objectName().toStdString() << ' ' << press.key;
+            EXPECT_EQ(menuAfter(button, press), fromKeyboard) << button->objectName().toStdString() << ' ' << press.key;
     // In the text box a menu from the keyboard is the box's own, which offers
     // no copy of the chart, and the keys themselves open none of the chart's.
     const QStringList textBoxMenu = keyboardMenuOn(text1());
