@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -153,6 +154,19 @@ ChartFocus::ChartFocus(forms::FormLabel* frame, const DigitArray<forms::FormLabe
         return true;
     }();
     (void)installed;
+    // The ring follows its bars when the form lays them out again (a new
+    // chart, another font or screen).
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        expectedBars_[d]->installEventFilter(this);
+        actualBars_[d]->installEventFilter(this);
+    }
+}
+
+bool ChartFocus::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && ring_->isVisible())
+        placeRing();
+    return false;
 }
 
 ChartFocus::~ChartFocus()

@@ -49,6 +49,9 @@ public:
     // The accessible item of a digit, made on first asking.
     [[nodiscard]] QAccessibleInterface* item(int digit);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void placeRing();
 

@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QPalette>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -160,6 +162,35 @@ TEST_F(ChartKeyboardTest, ArrowsMoveBetweenTheDigitsAndEachIsSpokenAsAnItem)
     EXPECT_TRUE(focused[2].startsWith("digit 2: "));
     EXPECT_TRUE(focused[3].startsWith("digit 9: "));
     EXPECT_TRUE(focused[4].startsWith("digit 1: "));
+}
+
+// The current digit's pair of bars is ringed in the palette's highlight
+// colour while the chart has the focus, whatever the theme.
+TEST_F(ChartKeyboardTest, ARingInTheHighlightColourShowsTheCurrentDigit)
+{
+    go(Twelve);
+    auto* ring = form.findChild<QWidget*>(QStringLiteral("ChartFocusRing"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->isVisible());
+    for (const QColor highlight : {QColor(20, 60, 200), QColor(255, 200, 0)}) {
+        SCOPED_TRACE(highlight.name().toStdString());
+        QPalette palette = form.palette();
+        palette.setColor(QPalette::Highlight, highlight);
+        form.setPalette(palette);
+        frame()->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(frame(), Qt::Key_Home);
+        QTest::keyClick(frame(), Qt::Key_Right);
+        ASSERT_TRUE(ring->isVisible());
+        const QRect pair = bar("Label2", 2)->geometry().united(bar("Label3", 2)->geometry());
+        EXPECT_TRUE(ring->geometry().contains(pair));
+        const QImage image = form.grab().toImage();
+        // The ring's left edge, halfway down the pair.
+        EXPECT_EQ(QColor(image.pixel(ring->geometry().left() + 1, pair.center().y())), highlight);
+    }
+    text1()->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(ring->isVisible());
 }
 
 TEST_F(ChartKeyboardTest, EnterOrSpaceOnADigitFindsItsNumbers)
