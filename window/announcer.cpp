@@ -53,6 +53,10 @@ void Announcer::say(const QString& sentence)
     lower();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+    // A screen reader may hold a notification until its next event: one
+    // that changes nothing follows at once.
+    QAccessibleEvent settled(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&settled);
 }
 
 void Announcer::paintEvent(QPaintEvent* /*event*/) {}
