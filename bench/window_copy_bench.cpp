@@ -8,6 +8,7 @@
 //   --text-mib=N (before the others)   a selection of N Mi characters (2N MB), not 20
 
 #include "window/form1.h"
+#include "window/forms/form_label.h"
 #include "window/textbox/text_box.h"
 
 #include "bench/pasted_texts.h"
