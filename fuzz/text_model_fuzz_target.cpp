@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const qsizetype blockLines = 2 + data[0] % 8;
-    const std::string differs = vorlind::testing::runEdits(data + 1, size - 1, blockLines);
+    const std::string differs = vorlind::modelcheck::runEdits(data + 1, size - 1, blockLines);
     if (!differs.empty()) {
         std::fprintf(stderr, "TextModel and the reference differ at %s\n", differs.c_str());
         std::abort();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 
 namespace vorlind {
 namespace {
@@ -40,6 +41,8 @@ struct LayoutCase {
     PerMilleShares actual;
     DigitArray<float> actualHeights;
     DigitArray<float> expectedHeights;
+
+    friend void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const LayoutCase layoutCases[] = {
@@ -99,10 +102,19 @@ TEST(ChartLayout, FrameCaptionAndBaseline)
     EXPECT_EQ(layoutChart(ExpectedPerMille, 1, 4000).frameTop, 700.0f);
 }
 
-TEST(ChartLayout, SameInputGivesTheSameLayout)
+// A layout depends on its inputs only: one laid out after another comes out
+// as worked by hand (each bar its per mille * 4,000 / 301, cut to whole twips),
+// whatever came before it.
+TEST(ChartLayout, ALayoutDependsOnItsInputsAlone)
 {
     const PerMilleShares actual{{250, 200, 150, 100, 100, 80, 50, 40, 30}};
-    EXPECT_EQ(layoutChart(actual, 40, FrameHeight), layoutChart(actual, 40, FrameHeight));
+    const ChartLayout first = layoutChart(actual, 40, FrameHeight);
+    EXPECT_EQ(heightsOf(first.actualBars), floats({3322, 2657, 1993, 1328, 1328, 1063, 664, 531, 398}));
+    EXPECT_EQ(heightsOf(first.expectedBars), floats({4000, 2338, 1661, 1289, 1049, 890, 770, 677, 611}));
+    EXPECT_EQ(first.frameCaption, "40 Values Analysed");
+
+    (void)layoutChart({{1000, 0, 0, 0, 0, 0, 0, 0, 0}}, 3, 4000);
+    EXPECT_EQ(layoutChart(actual, 40, FrameHeight), first);
 }
 
 // The window reads its expected bars back before scaling: heights that were

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 
 namespace vorlind {
 namespace {
@@ -29,7 +30,14 @@ struct FitCase {
     double chiSquarePValue;
     double kolmogorovSmirnov;
     double kolmogorovSmirnovCritical;
+
+    friend void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 };
+
+// The law's shares log10(1 + 1/d), from a table of logarithms: what the
+// expected counts are worked from.
+constexpr std::array<double, 9> LawShare{0.301029996, 0.176091259, 0.124938737, 0.096910013, 0.079181246,
+                                         0.066946790, 0.057991947, 0.051152522, 0.045757491};
 
 const FitCase fitCases[] = {
     {"one_number_leading_with_1",
@@ -62,8 +70,8 @@ TEST_P(FitCaseTest, MatchesHandWorkedFigures)
         const auto i = static_cast<std::size_t>(d - 1);
         EXPECT_NEAR(fit.digits[d].z, c.z[i], 1e-5) << "digit " << d;
         EXPECT_EQ(fit.digits[d].count, c.counts[i]);
-        EXPECT_DOUBLE_EQ(fit.digits[d].expectedCount,
-                         static_cast<double>(fit.total) * fit.digits[d].expectedShare);
+        const double total = static_cast<double>(fit.total);
+        EXPECT_NEAR(fit.digits[d].expectedCount, total * LawShare[i], total * 1e-9) << "digit " << d;
     }
     EXPECT_NEAR(fit.meanAbsoluteDeviation, c.meanAbsoluteDeviation, 1e-8);
     EXPECT_EQ(fit.band, c.band);

@@ -178,6 +178,8 @@ std::vector<std::size_t> everyPosition(std::size_t size)
 struct ExtentCase {
     const char* name;
     std::string_view marked;
+
+    friend void PrintTo(const ExtentCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const ExtentCase extentCases[] = {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace vorlind::testing {
+namespace vorlind::modelcheck {
 
 class EditBytes {
 public:
@@ -269,4 +269,4 @@ inline std::string runEdits(const std::uint8_t* data, std::size_t size, qsizetyp
     return {};
 }
 
-} // namespace vorlind::testing
+} // namespace vorlind::modelcheck

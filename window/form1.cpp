@@ -4,7 +4,9 @@
 #include "analysis/scan/number_scan.h"
 #include "analysis/share_table.h"
 #include "chart/chart_layout.h"
+#include "window/announcer.h"
 #include "window/chart_details.h"
+#include "window/chart_focus.h"
 #include "window/number_finder.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
@@ -13,11 +15,20 @@
 #include "window/forms/mouse_pointer.h"
 #include "window/forms/twips.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QFont>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QString>
+#include <QToolTip>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -71,9 +82,7 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorlind"));
     layOutControls();
-    chartDetails_ = new ChartDetails(this, chartFrame_, expectedBars_, actualBars_, textBox_,
-                                     {goButton_, resetButton_});
-    numberFinder_ = new NumberFinder(this, textBox_, expectedBars_, actualBars_, chartDetails_);
+    wireChart();
     connect(goButton_, &QPushButton::clicked, this, &Form1::goClick);
     connect(resetButton_, &QPushButton::clicked, this, &Form1::resetClick);
     formLoad();
@@ -148,6 +157,46 @@ void Form1::layOutControls()
     setTabOrder(goButton_, resetButton_);
 }
 
+// The chart's helpers, its keys, and the controls whose events it takes.
+void Form1::wireChart()
+{
+    chartDetails_ = new ChartDetails(this, chartFrame_);
+    numberFinder_ = new NumberFinder(this, textBox_);
+    chartFocus_ = new ChartFocus(chartFrame_, expectedBars_, actualBars_);
+    announcer_ = new Announcer(this);
+    connect(numberFinder_, &NumberFinder::stepped, this, &Form1::showFinding);
+    connect(chartDetails_, &ChartDetails::copied, announcer_, &Announcer::say);
+
+    copyBothKey_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    nextKey_ = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    previousKey_ = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
+    for (QShortcut* key : {copyBothKey_, nextKey_, previousKey_})
+        key->setEnabled(false);
+    connect(copyBothKey_, &QShortcut::activated, chartDetails_, &ChartDetails::copyChartAndTable);
+    connect(nextKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findNext);
+    connect(previousKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findPrevious);
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        digitKeys_[d] = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + d)), this);
+        digitKeys_[d]->setEnabled(false);
+        connect(digitKeys_[d], &QShortcut::activated, numberFinder_, [this, d] { numberFinder_->findFirst(d); });
+    }
+
+    // A click on the frame gives it the focus, so Ctrl+C there copies the
+    // chart; Tab reaches it once a chart is drawn.
+    chartFrame_->setFocusPolicy(Qt::ClickFocus);
+    // A click on a button leaves the keys where the user types; Tab still
+    // reaches the buttons.
+    goButton_->setFocusPolicy(Qt::TabFocus);
+    resetButton_->setFocusPolicy(Qt::TabFocus);
+    installEventFilter(this);
+    chartFrame_->installEventFilter(this);
+    textBox_->installEventFilter(this);
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        expectedBars_[d]->installEventFilter(this);
+        actualBars_[d]->installEventFilter(this);
+    }
+}
+
 // The interface font changed: the text box's small font follows it.
 void Form1::placeControls()
 {
@@ -180,6 +229,7 @@ void Form1::goClick()
 void Form1::resetClick()
 {
     textBox_->deleteAll();
+    forgetStaleFinding();
 }
 
 void Form1::drawChart(const LeadingDigitTally& tally)
@@ -203,9 +253,222 @@ void Form1::drawChart(const LeadingDigitTally& tally)
     chartFrame_->setCaption(QString::fromStdString(layout.frameCaption));
     baseline_->setY1(static_cast<float>(layout.baselineY));
     baseline_->setY2(static_cast<float>(layout.baselineY));
-    chartDetails_->describe(tally, actual);
+
+    const ChartTexts texts = chartDetails_->describe(tally, actual, chartFrame_->text());
     numberFinder_->chartDrawn(tally);
+    const QString clickHint = NumberFinder::clickHint();
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        expectedBars_[d]->setAccessibleName(texts.expectedBarNames[d]);
+        actualBars_[d]->setAccessibleName(texts.actualBarNames[d]);
+        for (FormLabel* bar : {expectedBars_[d], actualBars_[d]}) {
+            bar->setToolTip(texts.barToolTips[d] + QLatin1Char('\n') + clickHint);
+            bar->setAccessibleDescription(texts.barToolTips[d]);
+            bar->setCursor(Qt::PointingHandCursor);
+        }
+    }
+    chartFrame_->setToolTip(texts.verdict);
+    chartFrame_->setAccessibleName(chartFrame_->text());
+    chartFrame_->setAccessibleDescription(texts.verdict);
+    // "k of n" belonged to the chart before.
+    textBox_->setAccessibleDescription(QString());
+    copyBothKey_->setEnabled(true);
+    for (int d = FirstDigit; d <= LastDigit; ++d)
+        digitKeys_[d]->setEnabled(true);
     setOuterWidthTwips(WideWidth);
+
+    // The chart becomes a control after Reset, and a screen reader hears what
+    // it says without the focus moving.
+    chartFocus_->setDigitNames(texts.digitLines);
+    chartFrame_->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(resetButton_, chartFrame_);
+    announcer_->say(texts.heardOnGo);
+}
+
+void Form1::showFinding(const QString& where, bool found)
+{
+    nextKey_->setEnabled(true);
+    previousKey_->setEnabled(true);
+    textBox_->setFocus(Qt::OtherFocusReason);
+    textBox_->setAccessibleDescription(where);
+    // A sighted user sees the same words beside the selection for a moment.
+    const QRect caret = textBox_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QToolTip::showText(textBox_->mapToGlobal(caret.bottomRight() + QPoint(0, 2)), where, textBox_);
+    announcer_->say(where);
+    if (!found)
+        QApplication::beep();
+}
+
+void Form1::forgetStaleFinding()
+{
+    if (!textBox_->accessibleDescription().isEmpty() && !numberFinder_->holdsItsNumber())
+        textBox_->setAccessibleDescription(QString());
+}
+
+void Form1::showChartMenu(const QPoint& globalPosition, int digit, bool fromKeyboard)
+{
+    QMenu menu(this);
+    chartDetails_->addMenuItems(&menu);
+    if (fromKeyboard)
+        numberFinder_->addFindItems(&menu);
+    numberFinder_->addMenuItems(&menu, digit);
+    menu.exec(globalPosition);
+}
+
+void Form1::showChartMenuFromKeyboard(int digit)
+{
+    const QPoint at = digit != 0 ? chartFocus_->pairRect(digit).center() : chartFrame_->geometry().center();
+    showChartMenu(mapToGlobal(at), digit, true);
+}
+
+bool Form1::chartKey(const QKeyEvent& key)
+{
+    const bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+    const int digit = chartFocus_->current();
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!plain)
+            return false;
+    {
+        int to = key.key() == Qt::Key_Home ? FirstDigit : LastDigit;
+        if (key.key() == Qt::Key_Left)
+            to = std::max(FirstDigit, digit - 1);
+        else if (key.key() == Qt::Key_Right)
+            to = std::min(LastDigit, digit + 1);
+        // At either end the digit stays, and is not said again.
+        if (to != digit)
+            chartFocus_->moveTo(to);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!plain)
+            return false;
+        numberFinder_->findFirst(digit);
+        return true;
+    case Qt::Key_Menu:
+    case Qt::Key_F10:
+        if (key.key() == Qt::Key_F10 && key.modifiers() != Qt::ShiftModifier)
+            return false;
+        showChartMenuFromKeyboard(digit);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Form1::isOverChart(const QPoint& formPosition) const
+{
+    return chartDetails_->hasChart() && chartFrame_->geometry().contains(formPosition);
+}
+
+int Form1::digitAt(const QPoint& formPosition) const
+{
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        const int left = expectedBars_[d]->geometry().left();
+        const int right = actualBars_[d]->geometry().right();
+        if (formPosition.x() >= left && formPosition.x() <= right)
+            return d;
+    }
+    return 0;
+}
+
+bool Form1::buttonHasFocus() const
+{
+    // The window's own focus: keys reach the form only while it is active.
+    return focusWidget() == goButton_ || focusWidget() == resetButton_;
+}
+
+// Ctrl+C copies the text box's selection whenever it has one; with none, the
+// chart when it has the focus or the pointer is over it.
+bool Form1::isCopyForTheChart(const QObject* watched, const QKeyEvent& key) const
+{
+    if (!key.matches(QKeySequence::Copy) || !chartDetails_->hasChart())
+        return false;
+    if (watched == textBox_ && textBox_->hasSelection())
+        return false;
+    return chartFrame_->hasFocus() || isOverChart(mapFromGlobal(QCursor::pos()));
+}
+
+// Shift+F10 or the Menu key: the keyboard's way to a context menu. The
+// buttons have none of their own, so on them it is the chart's.
+bool Form1::isMenuKeyOnAButton(const QKeyEvent& key) const
+{
+    const bool menuKey = key.key() == Qt::Key_Menu ||
+                         (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+    return menuKey && chartDetails_->hasChart() && buttonHasFocus();
+}
+
+// The events meant for the chart. Context menus that the chart's labels leave
+// unhandled come up to the window, and so do keys pressed on a button; a key
+// pressed on the frame stays with the frame, and one pressed in the text box is
+// looked at before the box acts on it; a bar's click is the bar's own.
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (watched == chartFrame_)
+            chartFocus_->frameFocusChanged();
+        return false;
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::Drop:
+        if (watched == textBox_)
+            QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
+        return false;
+    case QEvent::MouseButtonRelease: {
+        // A left click on a bar, once there is a chart: press and release on it.
+        auto* bar = qobject_cast<FormLabel*>(watched);
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (bar == nullptr || bar == chartFrame_ || !chartDetails_->hasChart() ||
+            click->button() != Qt::LeftButton || !bar->rect().contains(click->position().toPoint()))
+            return false;
+        numberFinder_->findFirst(digitAt(bar->mapTo(this, bar->rect().center())));
+        return true;
+    }
+    case QEvent::ContextMenu: {
+        if (watched == textBox_)
+            return false;
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        // A menu asked for from the keyboard on a button (where the desktop
+        // turns the Menu key into one).
+        if (menuEvent->reason() == QContextMenuEvent::Keyboard && chartDetails_->hasChart() &&
+            (buttonHasFocus() || chartFrame_->hasFocus())) {
+            showChartMenuFromKeyboard(chartFrame_->hasFocus() ? chartFocus_->current() : 0);
+            return true;
+        }
+        const QPoint onForm = mapFromGlobal(menuEvent->globalPos());
+        if (!isOverChart(onForm))
+            return false;
+        showChartMenu(menuEvent->globalPos(), digitAt(onForm));
+        return true;
+    }
+    case QEvent::ShortcutOverride: // claim Ctrl+C before any shortcut does
+    case QEvent::KeyPress: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && watched == textBox_)
+            QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
+        if (event->type() == QEvent::KeyPress && watched == this && isMenuKeyOnAButton(key)) {
+            showChartMenuFromKeyboard(0);
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && watched == chartFrame_ && chartFocus_->hasDigits() &&
+            chartKey(key))
+            return true;
+        if (!isCopyForTheChart(watched, key))
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            chartDetails_->copyChartAndTable();
+        event->accept();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace vorlind

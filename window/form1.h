@@ -11,11 +11,22 @@
 //             the chart frame Label4 and the baseline Line1 take those values,
 //             and the window widens to show the chart.
 //   → figures vorlind::fitStatistics: z per digit, MAD, chi-square and
-//             Kolmogorov-Smirnov, which ChartDetails (chart_details.h) puts
-//             into tooltips, accessible names and the copied table.
+//             Kolmogorov-Smirnov, which ChartDetails (chart_details.h) words
+//             for the tooltips, accessible names and the copied table.
 //
 // From the chart back to the text: NumberFinder (number_finder.h) selects the
 // numbers behind a clicked bar and steps through them with F3.
+//
+// Form1 owns every control and is the only one that writes to them: ChartDetails
+// and NumberFinder hand back what they want shown (texts, menu items, where a
+// number was found) and Form1 puts it in place. The keys and clicks meant for
+// the chart (Ctrl+C, Ctrl+Shift+C, F3, the menu keys, a click on a bar) are
+// decided here too, in one event filter.
+//
+// For a screen reader the chart is a control after Reset in the Tab order once
+// drawn (ChartFocus, chart_focus.h: one item a digit, the arrows move between
+// them), and what happens elsewhere is said through an Announcer
+// (announcer.h): the caption and verdict after Go, each finding, each copy.
 //
 // The members are named for what they are (goButton_, expectedBars_ ...); the
 // controls keep their form names as object names (Command1, Label2_1 ...), which
@@ -25,13 +36,17 @@
 #include "analysis/digit_array.h"
 #include "window/forms/form.h"
 
+class QKeyEvent;
 class QPushButton;
+class QShortcut;
 
 namespace vorlind {
 
 struct LeadingDigitTally;
 
+class Announcer;
 class ChartDetails;
+class ChartFocus;
 class NumberFinder;
 
 namespace forms {
@@ -72,9 +87,11 @@ public:
 
 protected:
     void placeControls() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOutControls();
+    void wireChart();
 
     // Events: the form's Load, Go's Click (Command1) and Reset's Click (Command2).
     void formLoad();
@@ -82,6 +99,27 @@ private:
     void resetClick();
 
     void drawChart(const LeadingDigitTally& tally);
+    // What the finder found, shown beside the selection and told to
+    // assistive tools as the text box's description.
+    void showFinding(const QString& where, bool found);
+
+    // The chart's menu: its copies, and the numbers of the digit under the
+    // pointer (none from the keyboard, which opens it over the chart).
+    void showChartMenu(const QPoint& globalPosition, int digit, bool fromKeyboard = false);
+    // Over the chart, with the keys of the digits; `digit` is the one the
+    // chart's keyboard is on, or 0 from a button.
+    void showChartMenuFromKeyboard(int digit);
+    // Left/Right, Home/End, Enter/Space and the menu keys on the chart.
+    [[nodiscard]] bool chartKey(const QKeyEvent& key);
+    // The text box's description says where the last found number is, for as
+    // long as it is the selection and the text is unchanged.
+    void forgetStaleFinding();
+    [[nodiscard]] bool isOverChart(const QPoint& formPosition) const;
+    // The digit whose pair of bars stands under a point of the form, or 0.
+    [[nodiscard]] int digitAt(const QPoint& formPosition) const;
+    [[nodiscard]] bool buttonHasFocus() const;
+    [[nodiscard]] bool isCopyForTheChart(const QObject* watched, const QKeyEvent& key) const;
+    [[nodiscard]] bool isMenuKeyOnAButton(const QKeyEvent& key) const;
 
     QPushButton* resetButton_ = nullptr;
     QPushButton* goButton_ = nullptr;
@@ -98,6 +136,15 @@ private:
     forms::FormLabel* chartFrame_ = nullptr;
     ChartDetails* chartDetails_ = nullptr;
     NumberFinder* numberFinder_ = nullptr;
+    ChartFocus* chartFocus_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    // Ctrl+Shift+C, F3 and Shift+F3: off until there is a chart (F3 until a
+    // digit is chosen), so that until then the keys go to the focus.
+    QShortcut* copyBothKey_ = nullptr;
+    QShortcut* nextKey_ = nullptr;
+    QShortcut* previousKey_ = nullptr;
+    // Ctrl+1 ... Ctrl+9: a click on that digit's bars, once there is a chart.
+    DigitArray<QShortcut*> digitKeys_{};
 };
 
 } // namespace vorlind

@@ -2,19 +2,14 @@
 
 #include "analysis/find/number_extents.h"
 #include "analysis/scan/number_scan.h"
-#include "window/chart_details.h"
-#include "window/forms/form_label.h"
 #include "window/textbox/text_box.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QShortcut>
 #include <QString>
 #include <QStringView>
-#include <QToolTip>
-#include <QWidget>
 
 #include <optional>
 #include <string_view>
@@ -36,42 +31,18 @@ namespace {
 
 } // namespace
 
-NumberFinder::NumberFinder(QWidget* form, textbox::TextBox* textBox,
-                           const DigitArray<forms::FormLabel*>& expectedBars,
-                           const DigitArray<forms::FormLabel*>& actualBars, ChartDetails* chartDetails)
-    : QObject(form),
-      form_(form),
-      textBox_(textBox),
-      expectedBars_(expectedBars),
-      actualBars_(actualBars),
-      nextKey_(new QShortcut(QKeySequence(Qt::Key_F3), form)),
-      previousKey_(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), form))
+NumberFinder::NumberFinder(QObject* parent, textbox::TextBox* textBox) : QObject(parent), textBox_(textBox)
 {
-    // F3 means nothing until a bar has been clicked; until then it goes to
-    // whatever has the focus.
-    nextKey_->setEnabled(false);
-    previousKey_->setEnabled(false);
-    connect(nextKey_, &QShortcut::activated, this, &NumberFinder::findNext);
-    connect(previousKey_, &QShortcut::activated, this, &NumberFinder::findPrevious);
-    for (int d = FirstDigit; d <= LastDigit; ++d) {
-        expectedBars_[d]->installEventFilter(this);
-        actualBars_[d]->installEventFilter(this);
-    }
-    connect(chartDetails, &ChartDetails::menuOpening, this, &NumberFinder::addMenuItems);
 }
 
 void NumberFinder::chartDrawn(const LeadingDigitTally& tally)
 {
     chartTally_ = tally;
-    // "k of n" belonged to the chart before.
-    textBox_->setAccessibleDescription(QString());
-    const QString hint = tr("Click to find these numbers in the text");
-    for (int d = FirstDigit; d <= LastDigit; ++d) {
-        for (forms::FormLabel* bar : {expectedBars_[d], actualBars_[d]}) {
-            bar->setToolTip(bar->toolTip() + QLatin1Char('\n') + hint);
-            bar->setCursor(Qt::PointingHandCursor);
-        }
-    }
+}
+
+QString NumberFinder::clickHint()
+{
+    return tr("Click to find these numbers in the text");
 }
 
 void NumberFinder::findFirst(int digit)
@@ -79,8 +50,6 @@ void NumberFinder::findFirst(int digit)
     if (digit < FirstDigit || digit > LastDigit)
         return;
     digit_ = digit;
-    nextKey_->setEnabled(true);
-    previousKey_->setEnabled(true);
     step(stepStart(Direction::Forward), Direction::Forward);
 }
 
@@ -96,40 +65,51 @@ void NumberFinder::findPrevious()
         step(stepStart(Direction::Backward), Direction::Backward);
 }
 
+bool NumberFinder::holdsItsNumber() const
+{
+    // Checked cheapest first: the copy of the selection only when the cursor
+    // still stands where this finder left it and the text is as it was.
+    return hasSelected_ && textBox_->revision() == selectedRevision_ &&
+           static_cast<std::size_t>(textBox_->cursorPosition()) == selectedEnd_ && textBox_->hasSelection() &&
+           static_cast<std::size_t>(textBox_->selectedText().size()) == selectedEnd_ - selectedBegin_;
+}
+
 std::size_t NumberFinder::stepStart(Direction direction) const
 {
-    const auto cursor = static_cast<std::size_t>(textBox_->cursorPosition());
-    const bool stillSelected = hasSelected_ && cursor == selectedEnd_ &&
-                               static_cast<std::size_t>(textBox_->selectedText().size()) ==
-                                   selectedEnd_ - selectedBegin_;
-    if (!stillSelected)
-        return cursor;
+    if (!holdsItsNumber())
+        return static_cast<std::size_t>(textBox_->cursorPosition());
     return direction == Direction::Forward ? selectedEnd_ : selectedBegin_;
 }
 
 void NumberFinder::step(std::size_t from, Direction direction)
 {
     const std::u16string_view text = utf16View(textBox_->text());
+    // Stepping on from its own number, the finder says when it goes round.
+    const bool steppingOn = holdsItsNumber();
     std::optional<NumberExtent> number;
+    bool wrapped = false;
     if (direction == Direction::Forward) {
         number = nextNumberLeadingWith(text, digit_, from);
-        if (!number && from > 0)
+        if (!number && from > 0) {
             number = nextNumberLeadingWith(text, digit_, 0);
+            wrapped = true;
+        }
     } else {
         number = previousNumberLeadingWith(text, digit_, from);
-        if (!number && from < text.size())
+        if (!number && from < text.size()) {
             number = previousNumberLeadingWith(text, digit_, text.size());
+            wrapped = true;
+        }
     }
 
-    textBox_->setFocus(Qt::OtherFocusReason);
     if (!number) {
         hasSelected_ = false;
         const bool changed = !sameCounts(scanLeadingDigits(text), chartTally_);
-        describe(changed ? tr("no number leads with %1 in the text as it is now (the text has changed since "
+        Q_EMIT stepped(changed ? tr("no number leads with %1 in the text as it is now (the text has changed since "
                               "the chart was drawn)")
                                .arg(digit_)
-                         : tr("no number leads with %1").arg(digit_));
-        QApplication::beep();
+                               : tr("no number leads with %1").arg(digit_),
+                       false);
         return;
     }
 
@@ -154,7 +134,9 @@ void NumberFinder::step(std::size_t from, Direction direction)
         where += tr(" (the text has changed since the chart was drawn, which counted %1)")
                      .arg(chartTally_.counts[digit_]);
     }
-    describe(where);
+    if (wrapped && steppingOn)
+        where += direction == Direction::Forward ? tr(", wrapped to the top") : tr(", wrapped to the bottom");
+    Q_EMIT stepped(where, true);
 }
 
 void NumberFinder::select(const NumberExtent& number)
@@ -164,15 +146,7 @@ void NumberFinder::select(const NumberExtent& number)
     hasSelected_ = true;
     // The cursor at the number's end: that is where the text box scrolls to.
     textBox_->setSelection(static_cast<qsizetype>(number.begin), static_cast<qsizetype>(number.end));
-}
-
-void NumberFinder::describe(const QString& where)
-{
-    textBox_->setAccessibleDescription(where);
-    // A sighted user sees the same words beside the selection for a moment.
-    const QRect caret = textBox_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QPoint below = textBox_->mapToGlobal(caret.bottomRight() + QPoint(0, 2));
-    QToolTip::showText(below, where, textBox_);
+    selectedRevision_ = textBox_->revision();
 }
 
 void NumberFinder::copyNumbers(int digit) const
@@ -181,38 +155,23 @@ void NumberFinder::copyNumbers(int digit) const
     QApplication::clipboard()->setText(QString::fromUtf16(lines.data(), static_cast<qsizetype>(lines.size())));
 }
 
-int NumberFinder::digitAt(const QPoint& formPosition) const
+void NumberFinder::addFindItems(QMenu* menu)
 {
+    menu->addSeparator();
     for (int d = FirstDigit; d <= LastDigit; ++d) {
-        const int left = expectedBars_[d]->geometry().left();
-        const int right = actualBars_[d]->geometry().right();
-        if (formPosition.x() >= left && formPosition.x() <= right)
-            return d;
+        const QKeySequence key(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + d));
+        menu->addAction(tr("Find Numbers Leading with %1").arg(d) + QLatin1Char('\t') +
+                            key.toString(QKeySequence::NativeText),
+                        this, [this, d] { findFirst(d); });
     }
-    return 0;
 }
 
-void NumberFinder::addMenuItems(QMenu* menu, std::optional<QPoint> pointerOnForm)
+void NumberFinder::addMenuItems(QMenu* menu, int digit)
 {
-    // A menu from the keyboard points at no bar.
-    const int digit = pointerOnForm ? digitAt(*pointerOnForm) : 0;
-    if (digit == 0)
+    if (digit < FirstDigit || digit > LastDigit)
         return;
     menu->addSeparator();
     menu->addAction(tr("Copy Numbers Leading with %1").arg(digit), this, [this, digit] { copyNumbers(digit); });
-}
-
-// A left click on a bar, once there is a chart: press and release on it.
-bool NumberFinder::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::MouseButtonRelease || chartTally_.total <= 0)
-        return false;
-    const auto* click = static_cast<QMouseEvent*>(event);
-    auto* bar = static_cast<QWidget*>(watched);
-    if (click->button() != Qt::LeftButton || !bar->rect().contains(click->position().toPoint()))
-        return false;
-    findFirst(digitAt(bar->mapTo(form_, bar->rect().center())));
-    return true;
 }
 
 } // namespace vorlind

@@ -5,7 +5,6 @@
 #include "window/textbox/text_box.h"
 
 #include "chart_window_fixture.h"
-#include "qt_printers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,9 +52,13 @@ TEST_F(ChartDetailsTest, BarsAndFrameDescribeTheLastChart)
         EXPECT_EQ(bar(array, 1)->toolTip(), "Digit 1\n3 of 5 values\nActual 60.0 %, expected 30.1 %\n"
                                             "Expected count 1.5\nz = +0.97 (above expected)\n"
                                             "Click to find these numbers in the text");
-        EXPECT_EQ(bar(array, 1)->accessibleName(), "digit 1, expected 30.1 %, actual 60.0 %");
-        EXPECT_EQ(bar(array, 9)->accessibleName(), "digit 9, expected 4.6 %, actual 0.0 %");
     }
+    // Each bar is named for what it shows, so a screen reader's flat review
+    // tells the two apart.
+    EXPECT_EQ(bar("Label2", 1)->accessibleName(), "digit 1, expected 30.1 %");
+    EXPECT_EQ(bar("Label3", 1)->accessibleName(), "digit 1, actual 60.0 %");
+    EXPECT_EQ(bar("Label2", 9)->accessibleName(), "digit 9, expected 4.6 %");
+    EXPECT_EQ(bar("Label3", 9)->accessibleName(), "digit 9, actual 0.0 %");
     EXPECT_TRUE(frame()->toolTip().startsWith("5 values analysed\nMAD ")) << frame()->toolTip().toStdString();
     EXPECT_TRUE(frame()->toolTip().contains("Caution: fewer than 300 values"));
     EXPECT_EQ(frame()->accessibleName(), "5 Values Analysed");
@@ -144,19 +147,21 @@ TEST_F(ChartDetailsTest, CtrlCOnAButtonCopiesTheChartOnlyWithThePointerOverIt)
     EXPECT_TRUE(clipboardHasImage());
 }
 
-// Tab still visits only the text box and the two buttons.
-TEST_F(ChartDetailsTest, FrameTakesNoTabStop)
+// Once drawn, the chart is a Tab stop after the text box and the two buttons,
+// which keep their order.
+TEST_F(ChartDetailsTest, TheChartIsATabStopAfterTheButtons)
 {
     go(QStringLiteral("12"));
     text1()->setFocus();
-    QWidget* visited[3] = {};
+    QWidget* visited[4] = {};
     for (QWidget*& widget : visited) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         widget = QApplication::focusWidget();
     }
     EXPECT_EQ(visited[0], form.goButton());
     EXPECT_EQ(visited[1], form.resetButton());
-    EXPECT_EQ(visited[2], text1());
+    EXPECT_EQ(visited[2], frame());
+    EXPECT_EQ(visited[3], text1());
 }
 
 TEST_F(ChartDetailsTest, CtrlShiftCCopiesChartAndTableFromAnywhereOnceThereIsAChart)
@@ -187,7 +192,8 @@ TEST_F(ChartDetailsTest, MenuKeysOnTheButtonsOpenTheChartsMenu)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     };
-    const auto menuAfter = [&](QWidget* focus, Press press) {
+    // The texts of the menu that `act` opens on `focus`, if any.
+    const auto menuFrom = [&](QWidget* focus, const auto& act) {
         QStringList texts;
         QTimer poll;
         poll.setInterval(5);
@@ -200,19 +206,40 @@ TEST_F(ChartDetailsTest, MenuKeysOnTheButtonsOpenTheChartsMenu)
         });
         poll.start();
         focus->setFocus();
-        QTest::keyClick(focus, press.key, press.modifiers);
+        act();
         return texts;
+    };
+    const auto menuAfter = [&](QWidget* focus, Press press) {
+        return menuFrom(focus, [&] { QTest::keyClick(focus, press.key, press.modifiers); });
+    };
+    // What a desktop sends for the Menu key or Shift+F10 on a widget.
+    const auto keyboardMenuOn = [&](QWidget* focus) {
+        return menuFrom(focus, [&] {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4), focus->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(focus, &event);
+        });
     };
     const Press shiftF10{Qt::Key_F10, Qt::ShiftModifier};
     const Press menuKey{Qt::Key_Menu, Qt::NoModifier};
 
     EXPECT_TRUE(menuAfter(form.goButton(), shiftF10).isEmpty());
     go(QStringLiteral("12 15 17 23 38"));
+    // The copies, then (after a separator) every digit with its key, since a
+    // menu from the keyboard points at no bar.
+    QStringList fromKeyboard{"Copy Chart", "Copy Table", ""};
+    for (int d = 1; d <= 9; ++d)
+        fromKeyboard << QStringLiteral("Find Numbers Leading with %1\tCtrl+%1").arg(d);
     for (QWidget* button : {form.goButton(), form.resetButton()})
         for (const Press press : {shiftF10, menuKey})
-            EXPECT_EQ(menuAfter(button, press), QStringList({"Copy Chart", "Copy Table"}))
-                << button->objectName().toStdString() << ' ' << press.key;
-    EXPECT_NE(menuAfter(text1(), shiftF10), QStringList({"Copy Chart", "Copy Table"}));
+            EXPECT_EQ(menuAfter(button, press), fromKeyboard) << button->objectName().toStdString() << ' ' << press.key;
+    // In the text box a menu from the keyboard is the box's own, which offers
+    // no copy of the chart, and the keys themselves open none of the chart's.
+    const QStringList textBoxMenu = keyboardMenuOn(text1());
+    ASSERT_FALSE(textBoxMenu.isEmpty()) << "no menu opened on the text box";
+    EXPECT_TRUE(textBoxMenu.front().startsWith("&Undo")) << textBoxMenu.front().toStdString();
+    EXPECT_FALSE(textBoxMenu.contains("Copy Chart"));
+    for (const Press press : {shiftF10, menuKey})
+        EXPECT_FALSE(menuAfter(text1(), press).contains("Copy Chart")) << press.key;
 }
 
 // With the pointer over the chart, Ctrl+C in the text box copies the chart

@@ -1,9 +1,6 @@
 #include "window/form1.h"
 
-#include "analysis/scan/number_scan.h"
-#include "analysis/share_table.h"
 #include "case_name.h"
-#include "chart/chart_layout.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
 #include "window/textbox/text_box.h"
@@ -34,8 +31,6 @@ namespace {
 using forms::FormLabel;
 using forms::FormLine;
 using forms::MousePointer;
-
-constexpr float ChartFrameHeight = 4575;
 
 // What a Go can change, as the controls hold it.
 struct ChartState {
@@ -174,23 +169,25 @@ TEST_F(Form1Test, TextBoxIsNamedAndLabelledByItsCaption)
     EXPECT_EQ(labels.front().first->object(), label(QStringLiteral("Label1")));
 }
 
-TEST_F(Form1Test, GoDrawsTheChartTheLayoutGivesAndWidensTheWindow)
+// Worked by hand: 1, 3 and 6 lead one number each, 333 per mille. The scale is
+// the largest of 333 and the law's 301 for digit 1, so those three bars are the
+// full 4,000 twips and an expected bar is its per mille * 4,000 / 333, cut to
+// whole twips (301 gives 3,615). Every bar stands on 4,550.
+TEST_F(Form1Test, GoDrawsTheChartAsWorkedByHandAndWidensTheWindow)
 {
-    const std::u16string text = u"12 apples, 345 pears\n0.0067 kg";
-    go(QString::fromStdU16String(text));
+    go(QStringLiteral("12 apples, 345 pears\n0.0067 kg"));
 
-    const LeadingDigitTally tally = scanLeadingDigits(std::u16string_view(text));
-    ASSERT_EQ(tally.total, 3);
-    const ChartLayout layout = layoutChart(actualPerMille(tally), tally.total, ChartFrameHeight);
+    const DigitArray<float> actualHeights{{4000, 0, 4000, 0, 0, 4000, 0, 0, 0}};
+    const DigitArray<float> expectedHeights{{3615, 2114, 1501, 1165, 948, 804, 696, 612, 552}};
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         SCOPED_TRACE(d);
-        EXPECT_EQ(expectedBar(d)->twipsTop(), layout.expectedBars[d].top);
-        EXPECT_EQ(expectedBar(d)->twipsHeight(), layout.expectedBars[d].height);
-        EXPECT_EQ(actualBar(d)->twipsTop(), layout.actualBars[d].top);
-        EXPECT_EQ(actualBar(d)->twipsHeight(), layout.actualBars[d].height);
+        EXPECT_EQ(expectedBar(d)->twipsTop(), 4550 - expectedHeights[d]);
+        EXPECT_EQ(expectedBar(d)->twipsHeight(), expectedHeights[d]);
+        EXPECT_EQ(actualBar(d)->twipsTop(), 4550 - actualHeights[d]);
+        EXPECT_EQ(actualBar(d)->twipsHeight(), actualHeights[d]);
     }
     EXPECT_EQ(control<FormLabel>("Label4")->text(), "3 Values Analysed");
-    EXPECT_EQ(control<FormLabel>("Label4")->twipsTop(), layout.frameTop);
+    EXPECT_EQ(control<FormLabel>("Label4")->twipsTop(), 125.0f); // 4,500 - 4,575 + 200
     EXPECT_EQ(control<FormLine>("Line1")->y1(), 4540.0f);
     EXPECT_EQ(control<FormLine>("Line1")->y2(), 4540.0f);
     EXPECT_EQ(form.outerWidthTwips(), 10900.0f);
@@ -345,14 +342,16 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"escape_on_reset", "Command2", Qt::Key_Escape}),
     CaseName{});
 
-// The drawn window: bars in their colours where the layout puts them, in
-// front of the frame, the baseline in front of the bars, the legend swatch.
-TEST_F(Form1Test, ChartIsDrawnWhereTheLayoutPutsIt)
+// The drawn window: bars in their colours where they belong, in front of the
+// frame, the baseline in front of the bars, the legend swatch. Worked by hand:
+// of 12 numbers, 3 lead with 1 (250 per mille), 2 with 2 (166) and one with
+// each other digit (83); the law's 301 is the scale, so an actual bar is its
+// per mille * 4,000 / 301 and the expected bars run from 4,000 for digit 1.
+TEST_F(Form1Test, ChartIsDrawnWhereItsBarsStand)
 {
-    const std::u16string text = u"1 2 3 4 5 6 7 8 9 11 22 13";
-    go(QString::fromStdU16String(text));
-    const ChartLayout layout =
-        layoutChart(actualPerMille(scanLeadingDigits(std::u16string_view(text))), 12, ChartFrameHeight);
+    go(QStringLiteral("1 2 3 4 5 6 7 8 9 11 22 13"));
+    const DigitArray<float> actualHeights{{3322, 2205, 1102, 1102, 1102, 1102, 1102, 1102, 1102}};
+    const DigitArray<float> expectedHeights{{4000, 2338, 1661, 1289, 1049, 890, 770, 677, 611}};
     const QImage image = form.grab().toImage();
     ASSERT_EQ(image.size(), form.size());
     const auto colourAt = [&](int x, int y) { return QColor(image.pixel(x, y)); };
@@ -364,9 +363,9 @@ TEST_F(Form1Test, ChartIsDrawnWhereTheLayoutPutsIt)
         SCOPED_TRACE(d);
         const forms::TwipsRect expectedTwips = expectedBar(d)->twips();
         const QRect expected = forms::pixelRectFromTwips(
-            {expectedTwips.left, layout.expectedBars[d].top, 255, layout.expectedBars[d].height});
+            {expectedTwips.left, 4550 - expectedHeights[d], 255, expectedHeights[d]});
         const QRect actual = forms::pixelRectFromTwips(
-            {actualBar(d)->twips().left, layout.actualBars[d].top, 255, layout.actualBars[d].height});
+            {actualBar(d)->twips().left, 4550 - actualHeights[d], 255, actualHeights[d]});
         ASSERT_GT(expected.height(), 12);
         ASSERT_GT(actual.height(), 12);
         // Away from the digit caption at the top and the baseline at the foot.

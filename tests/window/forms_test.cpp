@@ -3,10 +3,8 @@
 #include "window/forms/form_line.h"
 #include "window/forms/mouse_pointer.h"
 #include "window/forms/twips.h"
-#include "window/textbox/text_box.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCursor>
 #include <QRect>
 
@@ -87,21 +85,6 @@ TEST(FormLine, CoversItsEndPointsAndMovesWithThem)
     line->setY1(4540);
     line->setY2(4540);
     EXPECT_EQ(line->geometry(), QRect(335, 302, 363, 3));
-}
-
-// A paste replaces the selection, keeps the line breaks (as "\n") and
-// undoes in one step.
-TEST(TextBox, PasteReplacesTheSelectionKeepingLineBreaks)
-{
-    textbox::TextBox box(nullptr);
-    box.setPlainText(QStringLiteral("12 old 34"));
-    box.setSelection(3, 6);
-    QApplication::clipboard()->setText(QStringLiteral("5\r\n6\r7"));
-    box.paste();
-    EXPECT_EQ(box.toPlainText(), QStringLiteral("12 5\n6\n7 34"));
-    EXPECT_EQ(box.lineCount(), 3);
-    box.undo();
-    EXPECT_EQ(box.toPlainText(), QStringLiteral("12 old 34"));
 }
 
 TEST(Form, OuterWidthReadsBackAsSetAndSizesTheClientArea)

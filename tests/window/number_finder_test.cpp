@@ -5,7 +5,6 @@
 #include "window/textbox/text_box.h"
 
 #include "chart_window_fixture.h"
-#include "qt_printers.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -150,6 +149,7 @@ TEST_F(NumberFinderTest, BarsSayTheyCanBeClicked)
 TEST_F(NumberFinderTest, MenuCopiesTheNumbersLeadingWithTheDigitUnderThePointer)
 {
     go(Ledger);
+    text1()->setSelection(5, 9);
     EXPECT_EQ(openMenuOn(bar("Label2", 7), QStringLiteral("Copy Numbers Leading with 7")),
               QStringList({"Copy Chart", "Copy Table", "Copy Numbers Leading with 7"}));
     EXPECT_EQ(QApplication::clipboard()->text(), "71\n0.0072\n7\n77\n");
@@ -157,8 +157,11 @@ TEST_F(NumberFinderTest, MenuCopiesTheNumbersLeadingWithTheDigitUnderThePointer)
     openMenuOn(bar("Label3", 1), QStringLiteral("Copy Numbers Leading with 1"));
     EXPECT_EQ(QApplication::clipboard()->text(), "1,234.50\n17\n");
 
-    // Copying takes nothing from the text and moves no cursor.
+    // Copying takes nothing from the text and moves neither the cursor nor
+    // the selection.
     EXPECT_EQ(text1()->text(), Ledger);
+    EXPECT_EQ(text1()->cursorPosition(), 9);
+    EXPECT_EQ(text1()->selectedText(), "1,23");
 }
 
 } // namespace

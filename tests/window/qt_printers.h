@@ -1,5 +1,8 @@
 #pragma once
 
+// Included into every window test file by the build (tests/window/CMakeLists.txt).
+
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -20,4 +23,10 @@ inline void PrintTo(const QStringList& texts, std::ostream* os)
         PrintTo(texts[i], os);
     }
     *os << '}';
+}
+
+// And a colour by its name, "#ff8080", not by its bytes.
+inline void PrintTo(const QColor& colour, std::ostream* os)
+{
+    *os << colour.name(QColor::HexArgb).toStdString();
 }

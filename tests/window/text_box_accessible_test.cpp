@@ -1,4 +1,3 @@
-#include "qt_printers.h"
 #include "window/textbox/text_box.h"
 
 #include <QAccessible>

@@ -1,4 +1,3 @@
-#include "qt_printers.h"
 #include "text_box_fixture.h"
 
 #include "window/textbox/text_box_lines.h"

@@ -1,5 +1,4 @@
 #include "window/form1.h"
-#include "qt_printers.h"
 #include "text_box_fixture.h"
 
 #include <QAbstractButton>
@@ -379,6 +378,21 @@ TEST_F(TextBoxTest, ContextMenuOffersTheEditingCommands)
     EXPECT_EQ(enabled, QStringList({"Cut", "Copy", "Paste", "Delete", "Select All"}));
     EXPECT_EQ(box.text(), QStringLiteral(" 345"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12"));
+}
+
+// A paste replaces the selection, keeps the line breaks (as "\n") and
+// undoes in one step.
+TEST(TextBoxClipboard, PasteReplacesTheSelectionKeepingLineBreaks)
+{
+    TextBox box(nullptr);
+    box.setPlainText(QStringLiteral("12 old 34"));
+    box.setSelection(3, 6);
+    QApplication::clipboard()->setText(QStringLiteral("5\r\n6\r7"));
+    box.paste();
+    EXPECT_EQ(box.text(), QStringLiteral("12 5\n6\n7 34"));
+    EXPECT_EQ(box.lineCount(), 3);
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12 old 34"));
 }
 
 // In the window, Tab leaves the text for Go, then Reset, and Enter in the

@@ -274,7 +274,7 @@ TEST(TextModel, AgreesWithThePlainReferenceOverRandomEdits)
             std::vector<std::uint8_t> bytes(1500);
             for (std::uint8_t& byte : bytes)
                 byte = static_cast<std::uint8_t>(random());
-            ASSERT_EQ(testing::runEdits(bytes.data(), bytes.size(), blockLines), std::string())
+            ASSERT_EQ(modelcheck::runEdits(bytes.data(), bytes.size(), blockLines), std::string())
                 << "block of " << blockLines << ", run " << run;
         }
     }
@@ -319,7 +319,7 @@ TEST(TextModel, NoPositionSplitsASurrogatePair)
                 model.deleteForward();
             model.setCursor(lineStart + column + 1, true);
             model.deleteTo(lineStart + column - 1);
-            EXPECT_EQ(testing::differential::loneHalves(model.text().toStdU16String()), 0U);
+            EXPECT_EQ(modelcheck::differential::loneHalves(model.text().toStdU16String()), 0U);
         }
     }
 }

@@ -24,6 +24,18 @@ constexpr int DesignPointSize = 9;
     return static_cast<int>(std::lround(value));
 }
 
+// Each edge rounded on its own, so that controls which meet in twips meet in
+// pixels too, whatever the rounding does to their widths.
+template <typename ToPixels>
+[[nodiscard]] QRect edgesRounded(const TwipsRect& rect, ToPixels toPixels) noexcept
+{
+    const int left = toPixels(rect.left);
+    const int top = toPixels(rect.top);
+    const int right = toPixels(static_cast<double>(rect.left) + static_cast<double>(rect.width));
+    const int bottom = toPixels(static_cast<double>(rect.top) + static_cast<double>(rect.height));
+    return {left, top, right - left, bottom - top};
+}
+
 } // namespace
 
 int TwipsScale::pixels(double twips) const noexcept
@@ -33,11 +45,7 @@ int TwipsScale::pixels(double twips) const noexcept
 
 QRect TwipsScale::pixelRect(const TwipsRect& rect) const noexcept
 {
-    const int left = pixels(rect.left);
-    const int top = pixels(rect.top);
-    const int right = pixels(static_cast<double>(rect.left) + static_cast<double>(rect.width));
-    const int bottom = pixels(static_cast<double>(rect.top) + static_cast<double>(rect.height));
-    return {left, top, right - left, bottom - top};
+    return edgesRounded(rect, [this](double twips) { return pixels(twips); });
 }
 
 int TwipsScale::devicePixels(double twips) const noexcept
@@ -47,11 +55,7 @@ int TwipsScale::devicePixels(double twips) const noexcept
 
 QRect TwipsScale::deviceRect(const TwipsRect& rect) const noexcept
 {
-    const int left = devicePixels(rect.left);
-    const int top = devicePixels(rect.top);
-    const int right = devicePixels(static_cast<double>(rect.left) + static_cast<double>(rect.width));
-    const int bottom = devicePixels(static_cast<double>(rect.top) + static_cast<double>(rect.height));
-    return {left, top, right - left, bottom - top};
+    return edgesRounded(rect, [this](double twips) { return devicePixels(twips); });
 }
 
 QRect TwipsScale::coveringPixelRect(const QRect& device) const noexcept

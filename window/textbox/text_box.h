@@ -52,6 +52,7 @@ public:
     [[nodiscard]] qsizetype lineCount() const noexcept { return model_.lineCount(); }
     [[nodiscard]] qsizetype cursorPosition() const noexcept { return model_.cursor(); }
     [[nodiscard]] QString selectedText() const { return model_.selectedText(); }
+    [[nodiscard]] bool hasSelection() const noexcept { return model_.hasSelection(); }
     // Counts the edits to the text: the same revision, the same text.
     [[nodiscard]] quint64 revision() const noexcept { return model_.revision(); }
     // Selects from anchor to cursor (the cursor where the caret shows).
