@@ -123,6 +123,12 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     add(tr("Select All"), QKeySequence::SelectAll,
         model_.size() > 0 && model_.selectionEnd() - model_.selectionStart() < model_.size(), [this] { selectAll(); });
+    // The window's own commands on the text (opening a file, choosing a column)
+    // are actions it adds to the box; they follow the editing commands.
+    if (!actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
     menu.exec(event->globalPos());
 }
 
