@@ -356,8 +356,8 @@ void Form1::drawChart(const LeadingDigitTally& tally, const AnalysedPart& part)
     const bool looksComma = readsAsCommaSeparated(utf16View(textBox_->text()), part);
     if (looksComma) {
         verdict += QLatin1Char('\n') +
-                   tr("These lines look comma-separated, and commas join digits into one number: Paste as "
-                      "Table (%1) or opening the file as .csv reads them as cells.")
+                   tr("Commas here join digits of comma-separated cells: Paste as Table (%1) or opening "
+                      "the file as .csv reads them apart.")
                        .arg(pasteAsTableAction_->shortcut().toString(QKeySequence::NativeText));
     }
     chartFrame_->setToolTip(verdict);
