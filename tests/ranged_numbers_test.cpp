@@ -133,6 +133,21 @@ TEST(RangedNumbers, UnitsOutsideAsciiAtTheEdges)
     expectAsIfCutOut(std::u16string_view(text), {{0, 3}, {4, 8}, {10, 11}});
 }
 
+// Ranges long enough for the block kernels beside short ones, on every
+// alignment: both ways of scanning a range count alike.
+TEST(RangedNumbers, LongAndShortRangesCountAlike)
+{
+    std::string text;
+    for (int i = 0; text.size() < 1300; ++i)
+        text += std::to_string(i * 7919 % 1000) + (i % 3 == 0 ? ",0" : "") + (i % 5 == 0 ? "\t" : " ");
+    for (const std::size_t shift : {std::size_t{0}, std::size_t{37}}) {
+        const std::vector<TextRange> ranges{{shift, shift + 5}, {shift + 5, shift + 280},
+                                            {shift + 281, shift + 900}, {shift + 900, shift + 1160}};
+        SCOPED_TRACE(shift);
+        expectAsIfCutOut(std::string_view(text), ranges);
+    }
+}
+
 // Random texts of digits, joiners and separators, random ranges in order.
 TEST(RangedNumbers, RandomTextsAndRanges)
 {
@@ -151,6 +166,11 @@ TEST(RangedNumbers, RandomTextsAndRanges)
         }
         SCOPED_TRACE(text);
         expectAsIfCutOut(std::string_view(text), ranges);
+        for (const int notADigit : {0, 10}) {
+            EXPECT_EQ(nextNumberLeadingWith(text, ranges, notADigit, 0), std::nullopt);
+            EXPECT_EQ(previousNumberLeadingWith(text, ranges, notADigit, text.size()), std::nullopt);
+            EXPECT_EQ(countNumbersLeadingWithBefore(text, ranges, notADigit, text.size()), 0);
+        }
     }
 }
 

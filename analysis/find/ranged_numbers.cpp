@@ -1,6 +1,7 @@
 #include "analysis/find/ranged_numbers.h"
 
-#include "analysis/scan/number_scan.h"
+#include "analysis/scan/plain_scan.h"
+#include "analysis/scan/scan_kernels.h"
 
 #include <algorithm>
 
@@ -24,11 +25,43 @@ template <typename Unit>
     return number;
 }
 
+// A column is millions of short ranges, so a range's scan must cost little
+// more than its characters: one shorter than a few blocks goes through the
+// plain loop, whose start costs nothing, rather than a block kernel, whose
+// start and end cost a few dozen characters' time; both count alike.
+constexpr std::size_t ShortRange = 256;
+
+template <typename Unit>
+void countInto(std::basic_string_view<Unit> cut, DigitArray<std::int64_t>& counts) noexcept
+{
+    bool insideNumber = false; // each range starts a text of its own
+    if (cut.size() < ShortRange) {
+        detail::scanPlain(cut.data(), cut.data() + cut.size(), counts, insideNumber);
+    } else if constexpr (sizeof(Unit) == 1) {
+        detail::activeScanKernel().bytes(cut.data(), cut.data() + cut.size(), counts, insideNumber);
+    } else {
+        detail::activeScanKernel().units(cut.data(), cut.data() + cut.size(), counts, insideNumber);
+    }
+}
+
+template <typename Unit>
+[[nodiscard]] LeadingDigitTally tallyOf(std::basic_string_view<Unit> cut) noexcept
+{
+    DigitArray<std::int64_t> counts;
+    countInto(cut, counts);
+    return detail::totalled(counts);
+}
+
 void add(LeadingDigitTally& into, const LeadingDigitTally& tally) noexcept
 {
     for (int d = FirstDigit; d <= LastDigit; ++d)
         into.counts[d] += tally.counts[d];
     into.total += tally.total;
+}
+
+[[nodiscard]] constexpr bool isDigitToFind(int digit) noexcept
+{
+    return digit >= FirstDigit && digit <= LastDigit;
 }
 
 // The first range that ends after `position`: every number in the ranges
@@ -44,10 +77,10 @@ template <typename Unit>
 [[nodiscard]] LeadingDigitTally scanRanges(std::basic_string_view<Unit> text,
                                            std::span<const TextRange> ranges) noexcept
 {
-    LeadingDigitTally tally;
+    DigitArray<std::int64_t> counts;
     for (const TextRange& range : ranges)
-        add(tally, scanLeadingDigits(cutOut(text, range)));
-    return tally;
+        countInto(cutOut(text, range), counts);
+    return detail::totalled(counts);
 }
 
 template <typename Unit>
@@ -55,10 +88,16 @@ template <typename Unit>
                                                        std::span<const TextRange> ranges, int digit,
                                                        std::size_t from) noexcept
 {
+    if (!isDigitToFind(digit))
+        return std::nullopt;
     for (std::size_t i = firstEndingAfter(ranges, from); i < ranges.size(); ++i) {
         const TextRange& range = ranges[i];
+        const std::basic_string_view<Unit> cut = cutOut(text, range);
+        // Most cells of a column hold no number leading with the digit.
+        if (tallyOf(cut).counts[digit] == 0)
+            continue;
         const std::size_t localFrom = from > range.begin ? from - range.begin : 0;
-        if (const auto number = nextNumberLeadingWith(cutOut(text, range), digit, localFrom))
+        if (const auto number = nextNumberLeadingWith(cut, digit, localFrom))
             return inText(*number, range);
     }
     return std::nullopt;
@@ -69,12 +108,17 @@ template <typename Unit>
                                                            std::span<const TextRange> ranges, int digit,
                                                            std::size_t from) noexcept
 {
+    if (!isDigitToFind(digit))
+        return std::nullopt;
     // The ranges that begin before `from`, the last of them perhaps holding it.
     const auto after = std::lower_bound(ranges.begin(), ranges.end(), from,
                                         [](const TextRange& range, std::size_t p) { return range.begin < p; });
     for (auto range = std::make_reverse_iterator(after); range != ranges.rend(); ++range) {
+        const std::basic_string_view<Unit> cut = cutOut(text, *range);
+        if (tallyOf(cut).counts[digit] == 0)
+            continue;
         const std::size_t localFrom = std::min(from, range->end) - range->begin;
-        if (const auto number = previousNumberLeadingWith(cutOut(text, *range), digit, localFrom))
+        if (const auto number = previousNumberLeadingWith(cut, digit, localFrom))
             return inText(*number, *range);
     }
     return std::nullopt;
@@ -89,9 +133,9 @@ template <typename Unit>
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         const std::basic_string_view<Unit> cut = cutOut(text, ranges[i]);
         if (i < holding) {
-            add(tallies.before, scanLeadingDigits(cut));
+            add(tallies.before, tallyOf(cut));
         } else if (i > holding || position <= ranges[i].begin) {
-            add(tallies.after, scanLeadingDigits(cut));
+            add(tallies.after, tallyOf(cut));
         } else {
             const TallySplit inside = tallyAround(cut, position - ranges[i].begin);
             add(tallies.before, inside.before);
@@ -106,12 +150,12 @@ template <typename Unit>
                                                std::span<const TextRange> ranges, int digit,
                                                std::size_t position) noexcept
 {
-    if (digit < FirstDigit || digit > LastDigit)
+    if (!isDigitToFind(digit))
         return 0;
     std::int64_t count = 0;
     const std::size_t holding = firstEndingAfter(ranges, position);
     for (std::size_t i = 0; i < holding; ++i)
-        count += scanLeadingDigits(cutOut(text, ranges[i])).counts[digit];
+        count += tallyOf(cutOut(text, ranges[i])).counts[digit];
     if (holding < ranges.size() && ranges[holding].begin < position)
         count += countNumbersLeadingWithBefore(cutOut(text, ranges[holding]), digit, position - ranges[holding].begin);
     return count;
