@@ -347,19 +347,7 @@ void Form1::drawChart(const LeadingDigitTally& tally, const AnalysedPart& part)
             bar->setCursor(Qt::PointingHandCursor);
         }
     }
-    // What was analysed, when it was not the whole text, and a line when the
-    // text reads as comma-separated values whose commas the scan took to
-    // join digits.
-    QString verdict = texts.verdict;
-    if (!part.description.isEmpty())
-        verdict.prepend(tr("Analysed: %1").arg(part.description) + QLatin1Char('\n'));
-    const bool looksComma = readsAsCommaSeparated(utf16View(textBox_->text()), part);
-    if (looksComma) {
-        verdict += QLatin1Char('\n') +
-                   tr("Commas here join digits of comma-separated cells: Paste as Table (%1) or opening "
-                      "the file as .csv reads them apart.")
-                       .arg(pasteAsTableAction_->shortcut().toString(QKeySequence::NativeText));
-    }
+    const QString verdict = frameVerdict(texts.verdict, part);
     chartFrame_->setToolTip(verdict);
     chartFrame_->setAccessibleName(chartFrame_->text());
     chartFrame_->setAccessibleDescription(verdict);
@@ -382,6 +370,23 @@ void Form1::drawChart(const LeadingDigitTally& tally, const AnalysedPart& part)
         which[0] = which[0].toUpper();
         announcer_->say(tr("%1: %2").arg(which, texts.heardOnGo));
     }
+}
+
+// The verdict, after what was analysed when it was not the whole text, and
+// with a line when the text reads as comma-separated values whose commas the
+// scan took to join digits.
+QString Form1::frameVerdict(const QString& verdict, const AnalysedPart& part) const
+{
+    QString text = verdict;
+    if (!part.description.isEmpty())
+        text.prepend(tr("Analysed: %1").arg(part.description) + QLatin1Char('\n'));
+    if (readsAsCommaSeparated(utf16View(textBox_->text()), part)) {
+        text += QLatin1Char('\n') +
+                tr("Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file "
+                   "as .csv reads them apart.")
+                    .arg(pasteAsTableAction_->shortcut().toString(QKeySequence::NativeText));
+    }
+    return text;
 }
 
 void Form1::showFinding(const QString& where, bool found)

@@ -116,6 +116,7 @@ private:
     // The selection as ranges with words saying which; no ranges without one.
     [[nodiscard]] AnalysedPart selectedPart() const;
     void drawChart(const LeadingDigitTally& tally, const AnalysedPart& part);
+    [[nodiscard]] QString frameVerdict(const QString& verdict, const AnalysedPart& part) const;
     // A short note beside the text box's caret, said to a screen reader too.
     void tellAtCaret(const QString& words);
     // What the finder found, shown beside the selection and told to
