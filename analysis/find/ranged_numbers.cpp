@@ -52,6 +52,15 @@ template <typename Unit>
     return detail::totalled(counts);
 }
 
+// Most cells of a column hold no number leading with the digit, and the
+// plain loop tells so faster than the finder's search starts. A long range
+// goes straight to the finder, which checks it a stretch at a time.
+template <typename Unit>
+[[nodiscard]] bool holdsNoneLeadingWith(std::basic_string_view<Unit> cut, int digit) noexcept
+{
+    return cut.size() < ShortRange && tallyOf(cut).counts[digit] == 0;
+}
+
 void add(LeadingDigitTally& into, const LeadingDigitTally& tally) noexcept
 {
     for (int d = FirstDigit; d <= LastDigit; ++d)
@@ -93,8 +102,7 @@ template <typename Unit>
     for (std::size_t i = firstEndingAfter(ranges, from); i < ranges.size(); ++i) {
         const TextRange& range = ranges[i];
         const std::basic_string_view<Unit> cut = cutOut(text, range);
-        // Most cells of a column hold no number leading with the digit.
-        if (tallyOf(cut).counts[digit] == 0)
+        if (holdsNoneLeadingWith(cut, digit))
             continue;
         const std::size_t localFrom = from > range.begin ? from - range.begin : 0;
         if (const auto number = nextNumberLeadingWith(cut, digit, localFrom))
@@ -115,7 +123,7 @@ template <typename Unit>
                                         [](const TextRange& range, std::size_t p) { return range.begin < p; });
     for (auto range = std::make_reverse_iterator(after); range != ranges.rend(); ++range) {
         const std::basic_string_view<Unit> cut = cutOut(text, *range);
-        if (tallyOf(cut).counts[digit] == 0)
+        if (holdsNoneLeadingWith(cut, digit))
             continue;
         const std::size_t localFrom = std::min(from, range->end) - range->begin;
         if (const auto number = previousNumberLeadingWith(cut, digit, localFrom))
