@@ -1,5 +1,7 @@
 #include "window/form1.h"
 
+#include "analysis/comma_separated_look.h"
+#include "analysis/find/ranged_numbers.h"
 #include "analysis/leading_digit_tally.h"
 #include "analysis/scan/number_scan.h"
 #include "analysis/share_table.h"
@@ -8,6 +10,7 @@
 #include "window/chart_details.h"
 #include "window/chart_focus.h"
 #include "window/number_finder.h"
+#include "window/files/text_file_loader.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
 #include "window/textbox/text_box.h"
@@ -15,7 +18,9 @@
 #include "window/forms/mouse_pointer.h"
 #include "window/forms/twips.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -75,6 +80,16 @@ constexpr DigitArray<float> ActualBarLeft{{5400, 5985, 6555, 7140, 7725, 8295, 8
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
+// Whether what was analysed reads as comma-separated values pasted as they
+// are. A column's cells are judged by the whole text they came from.
+[[nodiscard]] bool readsAsCommaSeparated(std::u16string_view text, const AnalysedPart& part) noexcept
+{
+    if (!part.ranges || part.ranges->size() != 1)
+        return looksCommaSeparated(text);
+    const std::size_t begin = std::min(part.ranges->front().begin, text.size());
+    return looksCommaSeparated(text.substr(begin, std::min(part.ranges->front().end, text.size()) - begin));
+}
+
 } // namespace
 
 Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, parent)
@@ -83,6 +98,7 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
     setWindowTitle(QStringLiteral("Vorlind"));
     layOutControls();
     wireChart();
+    wireTextCommands();
     connect(goButton_, &QPushButton::clicked, this, &Form1::goClick);
     connect(resetButton_, &QPushButton::clicked, this, &Form1::resetClick);
     formLoad();
@@ -197,6 +213,22 @@ void Form1::wireChart()
     }
 }
 
+// Commands on the text, offered in the text box's context menu after its
+// editing commands; their keys work anywhere in the window.
+void Form1::wireTextCommands()
+{
+    analyseSelectionAction_ = new QAction(tr("Analyse Selection"), textBox_);
+    analyseSelectionAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    connect(analyseSelectionAction_, &QAction::triggered, this, &Form1::analyseSelectionClick);
+    pasteAsTableAction_ = new QAction(tr("Paste as Table"), textBox_);
+    pasteAsTableAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    connect(pasteAsTableAction_, &QAction::triggered, this, &Form1::pasteAsTableClick);
+    for (QAction* action : {analyseSelectionAction_, pasteAsTableAction_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        textBox_->addAction(action);
+    }
+}
+
 // The interface font changed: the text box's small font follows it.
 void Form1::placeControls()
 {
@@ -212,16 +244,65 @@ void Form1::formLoad()
     textBox_->setFocus();
 }
 
-// Go: analyse the text and draw the chart, or say there was nothing to count.
+// Go: analyse the whole text and draw the chart, or say there was nothing to
+// count.
 void Form1::goClick()
 {
+    analyse(AnalysedPart{});
+}
+
+// Analyse Selection: as Go, over the selection only. Without one nothing is
+// analysed and the chart stays as it was.
+void Form1::analyseSelectionClick()
+{
+    const AnalysedPart part = selectedPart();
+    if (!part.ranges) {
+        const QString first = tr("Select text or a column first");
+        chartFrame_->setAccessibleDescription(first);
+        tellAtCaret(first);
+        return;
+    }
+    analyse(part);
+}
+
+// Paste as Table: the clipboard's text read as a comma-separated file is,
+// pasted over the selection as lines of tab-separated cells, one edit that
+// Undo takes back.
+void Form1::pasteAsTableClick()
+{
+    QString text = QApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
     forms::setMousePointer(MousePointer::Hourglass);
-    const LeadingDigitTally tally = scanLeadingDigits(utf16View(textBox_->text()));
+    convertCsvToTabs(text);
+    textBox_->replace(textBox_->selectionStart(), textBox_->selectionEnd(), text);
+    forgetStaleFinding();
+    forms::setMousePointer(MousePointer::Default);
+}
+
+void Form1::analyse(const AnalysedPart& part)
+{
+    forms::setMousePointer(MousePointer::Hourglass);
+    const std::u16string_view text = utf16View(textBox_->text());
+    const LeadingDigitTally tally = part.ranges ? scanLeadingDigits(text, *part.ranges) : scanLeadingDigits(text);
     if (tally.total <= 0)
         forms::showMessage(this, QStringLiteral("No numbers found"));
     else
-        drawChart(tally);
+        drawChart(tally, part);
     forms::setMousePointer(MousePointer::Default);
+}
+
+AnalysedPart Form1::selectedPart() const
+{
+    AnalysedPart part;
+    if (!textBox_->hasSelection())
+        return part;
+    const qsizetype start = textBox_->selectionStart();
+    const qsizetype end = textBox_->selectionEnd();
+    part.ranges = std::vector<TextRange>{{static_cast<std::size_t>(start), static_cast<std::size_t>(end)}};
+    // A selection ending at a line's start ends on the line before.
+    part.description = selectionDescription({textBox_->lineOf(start) + 1, textBox_->lineOf(end - 1) + 1});
+    return part;
 }
 
 // Reset: clear the text, as an edit that Undo takes back. The chart stays as
@@ -232,7 +313,7 @@ void Form1::resetClick()
     forgetStaleFinding();
 }
 
-void Form1::drawChart(const LeadingDigitTally& tally)
+void Form1::drawChart(const LeadingDigitTally& tally, const AnalysedPart& part)
 {
     // Seed the expected bars with the law, then scale from what they hold.
     DigitArray<float> expectedStart;
@@ -255,7 +336,7 @@ void Form1::drawChart(const LeadingDigitTally& tally)
     baseline_->setY2(static_cast<float>(layout.baselineY));
 
     const ChartTexts texts = chartDetails_->describe(tally, actual, chartFrame_->text());
-    numberFinder_->chartDrawn(tally);
+    numberFinder_->chartDrawn(tally, part.ranges);
     const QString clickHint = NumberFinder::clickHint();
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         expectedBars_[d]->setAccessibleName(texts.expectedBarNames[d]);
@@ -266,9 +347,10 @@ void Form1::drawChart(const LeadingDigitTally& tally)
             bar->setCursor(Qt::PointingHandCursor);
         }
     }
-    chartFrame_->setToolTip(texts.verdict);
+    const QString verdict = frameVerdict(texts.verdict, part);
+    chartFrame_->setToolTip(verdict);
     chartFrame_->setAccessibleName(chartFrame_->text());
-    chartFrame_->setAccessibleDescription(texts.verdict);
+    chartFrame_->setAccessibleDescription(verdict);
     // "k of n" belonged to the chart before.
     textBox_->setAccessibleDescription(QString());
     copyBothKey_->setEnabled(true);
@@ -281,7 +363,30 @@ void Form1::drawChart(const LeadingDigitTally& tally)
     chartFocus_->setDigitNames(texts.digitLines);
     chartFrame_->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(resetButton_, chartFrame_);
-    announcer_->say(texts.heardOnGo);
+    if (part.description.isEmpty()) {
+        announcer_->say(texts.heardOnGo);
+    } else {
+        QString which = part.description;
+        which[0] = which[0].toUpper();
+        announcer_->say(tr("%1: %2").arg(which, texts.heardOnGo));
+    }
+}
+
+// The verdict, after what was analysed when it was not the whole text, and
+// with a line when the text reads as comma-separated values whose commas the
+// scan took to join digits.
+QString Form1::frameVerdict(const QString& verdict, const AnalysedPart& part) const
+{
+    QString text = verdict;
+    if (!part.description.isEmpty())
+        text.prepend(tr("Analysed: %1").arg(part.description) + QLatin1Char('\n'));
+    if (readsAsCommaSeparated(utf16View(textBox_->text()), part)) {
+        text += QLatin1Char('\n') +
+                tr("Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file "
+                   "as .csv reads them apart.")
+                    .arg(pasteAsTableAction_->shortcut().toString(QKeySequence::NativeText));
+    }
+    return text;
 }
 
 void Form1::showFinding(const QString& where, bool found)
@@ -290,12 +395,17 @@ void Form1::showFinding(const QString& where, bool found)
     previousKey_->setEnabled(true);
     textBox_->setFocus(Qt::OtherFocusReason);
     textBox_->setAccessibleDescription(where);
-    // A sighted user sees the same words beside the selection for a moment.
-    const QRect caret = textBox_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    QToolTip::showText(textBox_->mapToGlobal(caret.bottomRight() + QPoint(0, 2)), where, textBox_);
-    announcer_->say(where);
+    tellAtCaret(where);
     if (!found)
         QApplication::beep();
+}
+
+void Form1::tellAtCaret(const QString& words)
+{
+    // A sighted user sees the words beside the caret for a moment.
+    const QRect caret = textBox_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QToolTip::showText(textBox_->mapToGlobal(caret.bottomRight() + QPoint(0, 2)), words, textBox_);
+    announcer_->say(words);
 }
 
 void Form1::forgetStaleFinding()

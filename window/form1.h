@@ -17,6 +17,13 @@
 // From the chart back to the text: NumberFinder (number_finder.h) selects the
 // numbers behind a clicked bar and steps through them with F3.
 //
+// What is analysed can be chosen: Analyse Selection (Ctrl+Shift+G) runs the
+// same pipeline over the selection's ranges only (analysed_part.h says which
+// in words), and the finder then steps through those ranges alone. Paste as
+// Table (Ctrl+Shift+V) pastes comma-separated text as tab-separated cells;
+// both are actions on the text box, so they follow its editing commands in
+// its context menu.
+//
 // Form1 owns every control and is the only one that writes to them: ChartDetails
 // and NumberFinder hand back what they want shown (texts, menu items, where a
 // number was found) and Form1 puts it in place. The keys and clicks meant for
@@ -34,8 +41,10 @@
 // form's table.
 
 #include "analysis/digit_array.h"
+#include "window/analysed_part.h"
 #include "window/forms/form.h"
 
+class QAction;
 class QKeyEvent;
 class QPushButton;
 class QShortcut;
@@ -92,13 +101,24 @@ protected:
 private:
     void layOutControls();
     void wireChart();
+    void wireTextCommands();
 
     // Events: the form's Load, Go's Click (Command1) and Reset's Click (Command2).
     void formLoad();
     void goClick();
     void resetClick();
+    // The text box's own commands: Analyse Selection and Paste as Table.
+    void analyseSelectionClick();
+    void pasteAsTableClick();
 
-    void drawChart(const LeadingDigitTally& tally);
+    // Go's pipeline over what was chosen: the chart, or "No numbers found".
+    void analyse(const AnalysedPart& part);
+    // The selection as ranges with words saying which; no ranges without one.
+    [[nodiscard]] AnalysedPart selectedPart() const;
+    void drawChart(const LeadingDigitTally& tally, const AnalysedPart& part);
+    [[nodiscard]] QString frameVerdict(const QString& verdict, const AnalysedPart& part) const;
+    // A short note beside the text box's caret, said to a screen reader too.
+    void tellAtCaret(const QString& words);
     // What the finder found, shown beside the selection and told to
     // assistive tools as the text box's description.
     void showFinding(const QString& where, bool found);
@@ -145,6 +165,8 @@ private:
     QShortcut* previousKey_ = nullptr;
     // Ctrl+1 ... Ctrl+9: a click on that digit's bars, once there is a chart.
     DigitArray<QShortcut*> digitKeys_{};
+    QAction* analyseSelectionAction_ = nullptr;
+    QAction* pasteAsTableAction_ = nullptr;
 };
 
 } // namespace vorlind

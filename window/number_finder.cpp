@@ -1,6 +1,7 @@
 #include "window/number_finder.h"
 
 #include "analysis/find/number_extents.h"
+#include "analysis/find/ranged_numbers.h"
 #include "analysis/scan/number_scan.h"
 #include "window/textbox/text_box.h"
 
@@ -12,6 +13,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 #include <string_view>
 
 namespace vorlind {
@@ -35,9 +37,19 @@ NumberFinder::NumberFinder(QObject* parent, textbox::TextBox* textBox) : QObject
 {
 }
 
-void NumberFinder::chartDrawn(const LeadingDigitTally& tally)
+void NumberFinder::chartDrawn(const LeadingDigitTally& tally, std::optional<std::vector<TextRange>> ranges)
 {
     chartTally_ = tally;
+    ranges_ = std::move(ranges);
+    talliedRevision_.reset();
+}
+
+std::span<const TextRange> NumberFinder::analysed(std::size_t size)
+{
+    if (ranges_)
+        return *ranges_;
+    wholeText_ = {0, size};
+    return {&wholeText_, 1};
 }
 
 QString NumberFinder::clickHint()
@@ -84,27 +96,28 @@ std::size_t NumberFinder::stepStart(Direction direction) const
 void NumberFinder::step(std::size_t from, Direction direction)
 {
     const std::u16string_view text = utf16View(textBox_->text());
+    const std::span<const TextRange> ranges = analysed(text.size());
     // Stepping on from its own number, the finder says when it goes round.
     const bool steppingOn = holdsItsNumber();
     std::optional<NumberExtent> number;
     bool wrapped = false;
     if (direction == Direction::Forward) {
-        number = nextNumberLeadingWith(text, digit_, from);
+        number = nextNumberLeadingWith(text, ranges, digit_, from);
         if (!number && from > 0) {
-            number = nextNumberLeadingWith(text, digit_, 0);
+            number = nextNumberLeadingWith(text, ranges, digit_, 0);
             wrapped = true;
         }
     } else {
-        number = previousNumberLeadingWith(text, digit_, from);
+        number = previousNumberLeadingWith(text, ranges, digit_, from);
         if (!number && from < text.size()) {
-            number = previousNumberLeadingWith(text, digit_, text.size());
+            number = previousNumberLeadingWith(text, ranges, digit_, text.size());
             wrapped = true;
         }
     }
 
     if (!number) {
         hasSelected_ = false;
-        const bool changed = !sameCounts(scanLeadingDigits(text), chartTally_);
+        const bool changed = !sameCounts(scanLeadingDigits(text, ranges), chartTally_);
         Q_EMIT stepped(changed ? tr("no number leads with %1 in the text as it is now (the text has changed since "
                               "the chart was drawn)")
                                .arg(digit_)
@@ -116,12 +129,12 @@ void NumberFinder::step(std::size_t from, Direction direction)
     select(*number);
     // k and n, and whether the text still tallies as the chart did. A text
     // not tallied since its last edit takes one pass of the scan over the
-    // whole of it; after that, a step counts only the text before the number.
+    // analysed text; after that, a step counts only the text before the number.
     std::int64_t k = 0;
     if (talliedRevision_ == textBox_->revision()) {
-        k = countNumbersLeadingWithBefore(text, digit_, number->begin) + 1;
+        k = countNumbersLeadingWithBefore(text, ranges, digit_, number->begin) + 1;
     } else {
-        const TallySplit split = tallyAround(text, number->begin);
+        const TallySplit split = tallyAround(text, ranges, number->begin);
         textTally_ = split.before;
         for (int d = FirstDigit; d <= LastDigit; ++d)
             textTally_.counts[d] += split.after.counts[d];
@@ -151,7 +164,10 @@ void NumberFinder::select(const NumberExtent& number)
 
 void NumberFinder::copyNumbers(int digit) const
 {
-    const std::u16string lines = numberLinesLeadingWith(utf16View(textBox_->text()), digit);
+    const std::u16string_view text = utf16View(textBox_->text());
+    const TextRange whole{0, text.size()};
+    const std::u16string lines =
+        ranges_ ? numberLinesLeadingWith(text, *ranges_, digit) : numberLinesLeadingWith(text, {&whole, 1}, digit);
     QApplication::clipboard()->setText(QString::fromUtf16(lines.data(), static_cast<qsizetype>(lines.size())));
 }
 

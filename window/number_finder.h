@@ -2,12 +2,15 @@
 
 #include "analysis/digit_array.h"
 #include "analysis/leading_digit_tally.h"
+#include "analysis/text_range.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QMenu;
 
@@ -26,6 +29,10 @@ class TextBox;
 // number, wrapping at the ends. The chart's menu offers every number leading
 // with a digit as lines of plain text.
 //
+// It follows what the chart analysed: the whole text after Go, only the
+// chosen ranges (a selection, a column's cells) after Analyse Selection, each
+// range read as a text of its own, as the tally read it.
+//
 // Stepping reads the text as it is now and selects what it finds; it says
 // where it is through stepped(), and the window, which owns the controls,
 // shows and speaks it.
@@ -35,8 +42,10 @@ class NumberFinder : public QObject {
 public:
     NumberFinder(QObject* parent, textbox::TextBox* textBox);
 
-    // After each Go that draws a chart, with the tally it drew.
-    void chartDrawn(const LeadingDigitTally& tally);
+    // After each Go or Analyse Selection that draws a chart, with the tally
+    // it drew and the ranges it read (none: the whole text). Ranges kept
+    // across later edits are cut at the text's end.
+    void chartDrawn(const LeadingDigitTally& tally, std::optional<std::vector<TextRange>> ranges = std::nullopt);
 
     // The line a bar's tooltip ends with.
     [[nodiscard]] static QString clickHint();
@@ -78,16 +87,20 @@ private:
     // Where a step starts: the number this finder selected, if the text box
     // still holds it, else the cursor.
     [[nodiscard]] std::size_t stepStart(Direction direction) const;
+    // What the chart analysed, in a text of `size` characters.
+    [[nodiscard]] std::span<const TextRange> analysed(std::size_t size);
 
     textbox::TextBox* textBox_;
     LeadingDigitTally chartTally_;
+    std::optional<std::vector<TextRange>> ranges_;
+    TextRange wholeText_;
     int digit_ = 0;
     // The number last selected here, [begin, end), while it is the selection.
     std::size_t selectedBegin_ = 0;
     std::size_t selectedEnd_ = 0;
     bool hasSelected_ = false;
     quint64 selectedRevision_ = 0;
-    // The whole text's tally and the text box revision it was taken at:
+    // The analysed text's tally and the text box revision it was taken at:
     // stepping through an unchanged text then counts only before the number.
     LeadingDigitTally textTally_;
     std::optional<quint64> talliedRevision_;

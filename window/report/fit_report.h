@@ -3,6 +3,7 @@
 #include "analysis/fit_statistics.h"
 #include "analysis/share_table.h"
 
+#include <cstdint>
 #include <string>
 
 namespace vorlind {
@@ -31,5 +32,9 @@ namespace vorlind {
 // spreadsheet as five columns: digit, count, actual and expected per mille, z
 // (negative where the digit leads less often than expected).
 [[nodiscard]] std::string tabSeparatedTable(const FitStatistics& fit, const PerMilleShares& actual);
+
+// A count with its thousands grouped by commas, as these texts write counts:
+// "1,234,567".
+[[nodiscard]] std::string groupedCount(std::int64_t count);
 
 } // namespace vorlind

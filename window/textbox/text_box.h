@@ -53,6 +53,11 @@ public:
     [[nodiscard]] qsizetype cursorPosition() const noexcept { return model_.cursor(); }
     [[nodiscard]] QString selectedText() const { return model_.selectedText(); }
     [[nodiscard]] bool hasSelection() const noexcept { return model_.hasSelection(); }
+    // Where the selection starts and ends (both the cursor without one), and
+    // the line (from 0) a position is on.
+    [[nodiscard]] qsizetype selectionStart() const noexcept { return model_.selectionStart(); }
+    [[nodiscard]] qsizetype selectionEnd() const noexcept { return model_.selectionEnd(); }
+    [[nodiscard]] qsizetype lineOf(qsizetype position) const { return model_.lineOf(position); }
     // Counts the edits to the text: the same revision, the same text.
     [[nodiscard]] quint64 revision() const noexcept { return model_.revision(); }
     // Selects from anchor to cursor (the cursor where the caret shows).

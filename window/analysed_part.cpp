@@ -1,0 +1,56 @@
+#include "window/analysed_part.h"
+
+#include "analysis/scan/number_scan.h"
+#include "window/report/fit_report.h"
+
+#include <QCoreApplication>
+
+#include <string_view>
+
+namespace vorlind {
+
+namespace {
+
+[[nodiscard]] QString tr(const char* text)
+{
+    return QCoreApplication::translate("AnalysedPart", text);
+}
+
+[[nodiscard]] QString grouped(qint64 count)
+{
+    return QString::fromStdString(groupedCount(count));
+}
+
+[[nodiscard]] QString linesText(LineSpan lines)
+{
+    if (lines.last <= lines.first)
+        return tr("line %1").arg(grouped(lines.first));
+    return tr("lines %1-%2").arg(grouped(lines.first), grouped(lines.last));
+}
+
+// A header longer than this is cut, so the frame's tooltip stays one line.
+constexpr qsizetype LongestName = 40;
+
+} // namespace
+
+QString selectionDescription(LineSpan lines)
+{
+    return tr("the selection, %1").arg(linesText(lines));
+}
+
+QString columnDescription(int column, QStringView firstCell, LineSpan lines)
+{
+    const QStringView name = firstCell.trimmed();
+    const bool named =
+        !name.isEmpty() &&
+        scanLeadingDigits(std::u16string_view(name.utf16(), static_cast<std::size_t>(name.size()))).total == 0;
+    if (!named)
+        return tr("column %1, %2").arg(column).arg(linesText(lines));
+    if (lines.last > lines.first)
+        ++lines.first;
+    QString shown = name.size() > LongestName ? name.left(LongestName - 1).toString() + QChar(0x2026)
+                                              : name.toString();
+    return tr("column %1 (%2), %3").arg(QString::number(column), shown, linesText(lines));
+}
+
+} // namespace vorlind

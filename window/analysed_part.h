@@ -1,0 +1,37 @@
+#pragma once
+
+#include "analysis/text_range.h"
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+namespace vorlind {
+
+// The lines a part of the text stands on, counted from 1 as the user reads
+// them.
+struct LineSpan {
+    qint64 first = 1;
+    qint64 last = 1;
+};
+
+// What one press of Go or Analyse Selection reads: the whole text, or ranges
+// of it (the selection; a column, one range a cell) with words saying which,
+// for the frame's tooltip and what a screen reader hears.
+struct AnalysedPart {
+    std::optional<std::vector<TextRange>> ranges; // none: the whole text
+    QString description;                          // "the selection, lines 14-80"
+};
+
+// "the selection, lines 14-80", or "the selection, line 14".
+[[nodiscard]] QString selectionDescription(LineSpan lines);
+
+// "column 3 (Amount), lines 2-1,001". `firstCell` names the column when it
+// holds no number; its line is then left out of the span, which gives the
+// lines of the column's cells from first to last.
+[[nodiscard]] QString columnDescription(int column, QStringView firstCell, LineSpan lines);
+
+} // namespace vorlind
