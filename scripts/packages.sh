@@ -22,8 +22,8 @@ vorlind_ensure_packages() {
 }
 
 # What every build needs: the compiler, CMake with Ninja, and Qt 6 Widgets
-# with a font to draw text in.
-VORLIND_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+# with a font to draw text in; Qt SVG writes the chart as a drawing.
+VORLIND_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core)
 
 # The fuzz build: clang, then libFuzzer and the sanitizer runtimes of the
 # same major version (14 on Debian 12, 18 on Ubuntu 24.04).
