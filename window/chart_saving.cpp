@@ -68,7 +68,8 @@ bool ChartSaving::saveChartTo(const QString& path)
         drawing.setResolution(96); // a pixel of the window is a pixel of a browser's
 
         drawing.setTitle(QStringLiteral("Vorlind"));
-        drawing.setDescription(details_->reportText());
+        // Written into the XML as it is given: "p < 0.001" must be escaped.
+        drawing.setDescription(details_->reportText().toHtmlEscaped());
         QPainter painter;
         if (!painter.begin(&drawing))
             return false;

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,9 @@ const char* const ReportStart = "Digit\tCount\tActual \u2030\tExpected \u2030\tz
 
 TEST_F(ChartSavingTest, ThePictureAndTheDrawingShowTheFrame)
 {
+    // Far enough from the law for "p < 0.001", which the drawing's XML must escape.
+    text1()->setPlainText(QStringLiteral("1 ").repeated(400));
+    form.goButton()->click();
     const QString png = dir.filePath(QStringLiteral("chart.png"));
     ASSERT_TRUE(saving().saveChartTo(png));
     const QImage image(png);
@@ -87,7 +91,12 @@ TEST_F(ChartSavingTest, ThePictureAndTheDrawingShowTheFrame)
     ASSERT_TRUE(drawing.isValid());
     EXPECT_EQ(drawing.viewBox().size(), frame()->size());
     const QByteArray svgText = read(svg);
-    EXPECT_TRUE(svgText.contains("5 Values Analysed"));
+    QXmlStreamReader xml(svgText);
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+    EXPECT_TRUE(svgText.contains("p &lt; 0.001"));
+    EXPECT_TRUE(svgText.contains("400 Values Analysed"));
     EXPECT_TRUE(svgText.contains("Expected"));
     QStringList files = QDir(dir.path()).entryList(QDir::Files);
     files.sort();
