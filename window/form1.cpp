@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorlind {
@@ -312,7 +313,11 @@ QStringList Form1::localFiles(const QMimeData* data)
 
 bool Form1::dragOfFiles(QDropEvent* event)
 {
-    const QStringList paths = localFiles(event->mimeData());
+    QStringList paths = localFiles(event->mimeData());
+    if (event->type() != QEvent::Drop)
+        draggedFiles_ = paths;
+    else if (paths.isEmpty())
+        paths = std::exchange(draggedFiles_, {}); // on X11 a drop's own list can come back empty
     if (paths.isEmpty() || fileOpener_->isOpening())
         return false;
     event->setDropAction(Qt::CopyAction);

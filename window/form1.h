@@ -175,6 +175,7 @@ private:
     FileOpener* fileOpener_ = nullptr;
     ChartSaving* chartSaving_ = nullptr;
     QString openFolder_; // where the last file was opened from
+    QStringList draggedFiles_; // what the drag over the window carries, as it moved
     // Ctrl+O, on the text box's menu too.
     QAction* openAction_ = nullptr;
     // Ctrl+S, Ctrl+Shift+S and Ctrl+Shift+R: saving the chart, the table and

@@ -230,6 +230,20 @@ TEST_F(OpenFilesTest, ADroppedFileOpensAndADroppedTextIsInserted)
     sendDrop(&form_, onChart);
     ASSERT_TRUE(QTest::qWaitFor([&] { return caption() == QStringLiteral("1 Values Analysed"); }));
 
+    // On X11 the drop itself may come with its list of files empty: the
+    // files the drag carried as it moved are opened.
+    const QString third = write(QStringLiteral("third.txt"), "3 4");
+    QMimeData moving;
+    moving.setUrls({QUrl::fromLocalFile(third)});
+    const QMimeData droppedEmpty;
+    QWidget* viewport = form_.textBox()->viewport();
+    QDragEnterEvent enter(viewport->rect().center(), Qt::CopyAction, &moving, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(viewport->rect().center(), Qt::CopyAction, &droppedEmpty, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caption() == QStringLiteral("2 Values Analysed"); }));
+    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("3 4"));
+
     QMimeData link;
     link.setUrls({QUrl(QStringLiteral("https://example.org/1"))});
     link.setText(QStringLiteral("https://example.org/1"));
