@@ -57,7 +57,11 @@ for target in 'text/plain;charset=utf-8' UTF8_STRING; do
     # xclip -quiet stays in the foreground, serving the clipboard until killed.
     xclip -quiet -selection clipboard -t "$target" -i "$file" >/dev/null 2>&1 &
     xclip_pid=$!
-    sleep 1
+    # It reads the whole file before it takes the clipboard.
+    for _ in $(seq 600); do
+        xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qxF "$target" && break
+        sleep 0.1
+    done
     VORLIND_CLIPBOARD_TARGET="$target" "$bench" "$file" "$rounds"
     kill "$xclip_pid" 2>/dev/null || true
     xclip_pid=""
