@@ -130,12 +130,18 @@ void ChartSaving::addMenuItems(QMenu* menu)
 bool ChartSaving::writeWhole(const QString& path, const QString& what, const std::function<bool(QIODevice&)>& write)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.error() == QFileDevice::NoError && file.commit()) {
+    QString reason;
+    // A full disk shows when the buffered bytes are flushed; the reason is
+    // taken then, as commit() forgets it.
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.flush())
+        reason = file.errorString();
+    else if (!file.commit())
+        reason = file.errorString();
+    if (reason.isEmpty()) {
         folder_ = QFileInfo(path).absolutePath();
         Q_EMIT saved(what);
         return true;
     }
-    const QString reason = file.errorString();
     file.cancelWriting(); // the temporary file goes; any earlier file stays as it was
     Q_EMIT failed(tr("Cannot save %1: %2.").arg(QDir::toNativeSeparators(path), reason));
     return false;
