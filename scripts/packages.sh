@@ -22,8 +22,8 @@ vorlind_ensure_packages() {
 }
 
 # What every build needs: the compiler, CMake with Ninja, and Qt 6 Widgets
-# with a font to draw text in.
-VORLIND_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+# with a font to draw text in; Qt SVG writes the chart as a drawing.
+VORLIND_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core)
 
 # The fuzz build: clang, then libFuzzer and the sanitizer runtimes of the
 # same major version (14 on Debian 12, 18 on Ubuntu 24.04).
@@ -38,8 +38,9 @@ vorlind_ensure_fuzz_packages() {
     vorlind_ensure_packages "libclang-rt-$major-dev"
 }
 
-# The benchmarks: Google Benchmark, and GNU time for peak memory.
-VORLIND_BENCH_PACKAGES=(libbenchmark-dev time)
+# The benchmarks: Google Benchmark, GNU time for peak memory, and an X
+# server with xclip for a paste through the clipboard.
+VORLIND_BENCH_PACKAGES=(libbenchmark-dev time xvfb xclip x11-utils)
 
 # Running the window on a desktop: Qt's Wayland platform plugin, so a Wayland
 # session runs Vorlind natively rather than through XWayland.

@@ -13,11 +13,10 @@ class Form1;
 void setUpApplication(QApplication& application);
 
 // The files named on the command line (`vorlind FILE...`), opened in the
-// shown window: their texts, one after another, replace the text box's text
-// as one step that undoes, then Go is pressed. A file that cannot be read is
+// shown window as Ctrl+O opens them (Form1::openFiles): read off the event
+// thread, their texts one after another replace the text box's text as one
+// step that undoes, then Go is pressed. A file that cannot be read is
 // reported in a message box naming it and the reason, and nothing changes.
-// Read on the event thread, before the first event: the window has nothing
-// else to do yet.
 void openFilesOnStart(Form1& form, const QStringList& paths);
 
 } // namespace vorlind

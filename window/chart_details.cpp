@@ -3,6 +3,7 @@
 #include "analysis/leading_digit_tally.h"
 #include "window/forms/form_label.h"
 #include "window/report/fit_report.h"
+#include "window/report/plain_report.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -51,6 +53,7 @@ ChartDetails::ChartDetails(QWidget* form, const forms::FormLabel* frame) : QObje
 ChartTexts ChartDetails::describe(const LeadingDigitTally& tally, const PerMilleShares& actual,
                                   const QString& caption)
 {
+    tally_ = tally;
     fit_ = fitStatistics(tally);
     actual_ = actual;
     ChartTexts texts;
@@ -72,17 +75,41 @@ ChartTexts ChartDetails::describe(const LeadingDigitTally& tally, const PerMille
     return texts;
 }
 
+QImage ChartDetails::chartImage() const
+{
+    // The frame with everything drawn on it (caption, legend, bars, baseline).
+    return form_->grab(frame_->geometry()).toImage();
+}
+
+void ChartDetails::paintChart(QPainter& painter) const
+{
+    form_->render(&painter, QPoint(), QRegion(frame_->geometry()));
+}
+
+QSize ChartDetails::chartSize() const
+{
+    return frame_->size();
+}
+
+QString ChartDetails::tableText() const
+{
+    return fromUtf8(tabSeparatedTable(fit_, actual_));
+}
+
+QString ChartDetails::reportText() const
+{
+    return fromUtf8(plainReport(tally_));
+}
+
 QMimeData* ChartDetails::chartData(QMimeData* data) const
 {
-    // The frame with everything drawn on it (caption, legend, bars, baseline),
-    // at the screen's device pixel ratio.
-    data->setImageData(form_->grab(frame_->geometry()).toImage());
+    data->setImageData(chartImage());
     return data;
 }
 
 QMimeData* ChartDetails::tableData(QMimeData* data) const
 {
-    data->setText(fromUtf8(tabSeparatedTable(fit_, actual_)));
+    data->setText(tableText());
     return data;
 }
 
@@ -106,10 +133,17 @@ void ChartDetails::copyChartAndTable() const
     Q_EMIT copied(tr("chart and table copied"));
 }
 
+void ChartDetails::copyReport() const
+{
+    QApplication::clipboard()->setText(reportText());
+    Q_EMIT copied(tr("report copied"));
+}
+
 void ChartDetails::addMenuItems(QMenu* menu) const
 {
     menu->addAction(tr("Copy Chart"), this, &ChartDetails::copyChart);
     menu->addAction(tr("Copy Table"), this, &ChartDetails::copyTable);
+    menu->addAction(tr("Copy Report"), this, &ChartDetails::copyReport);
 }
 
 } // namespace vorlind

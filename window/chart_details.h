@@ -2,18 +2,20 @@
 
 #include "analysis/digit_array.h"
 #include "analysis/fit_statistics.h"
+#include "analysis/leading_digit_tally.h"
 #include "analysis/share_table.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
+class QImage;
 class QMenu;
 class QMimeData;
+class QPainter;
 class QWidget;
 
 namespace vorlind {
-
-struct LeadingDigitTally;
 
 namespace forms {
 class FormLabel;
@@ -35,7 +37,7 @@ struct ChartTexts {
 };
 
 // The figures behind the chart: the texts of its tooltips and accessible
-// names, and copying the chart as a picture or as a table.
+// names, and copying the chart as a picture, as a table or as a report.
 //
 // It writes to no control: describe() hands its texts back to the window,
 // which puts them where they belong, and addMenuItems() fills a menu the
@@ -54,13 +56,25 @@ public:
 
     [[nodiscard]] bool hasChart() const noexcept { return fit_.total > 0; }
 
+    // The chart as it shows: the frame with everything drawn on it, as a
+    // picture at the screen's device pixel ratio, or painted on any device
+    // (an SVG drawing) with the frame's top left at the painter's origin.
+    [[nodiscard]] QImage chartImage() const;
+    void paintChart(QPainter& painter) const;
+    [[nodiscard]] QSize chartSize() const;
+    // The table as Copy Table gives it, and the report: the table, then the
+    // frame's verdict lines (plain_report.h).
+    [[nodiscard]] QString tableText() const;
+    [[nodiscard]] QString reportText() const;
+
     // Put on the clipboard: the frame area as a picture, the figures as a
-    // tab-separated table, or both at once.
+    // tab-separated table, both at once, or the report as plain text.
     void copyChart() const;
     void copyTable() const;
     void copyChartAndTable() const;
+    void copyReport() const;
 
-    // Copy Chart and Copy Table.
+    // Copy Chart, Copy Table and Copy Report.
     void addMenuItems(QMenu* menu) const;
 
 Q_SIGNALS:
@@ -74,6 +88,7 @@ private:
 
     QWidget* form_;
     const forms::FormLabel* frame_;
+    LeadingDigitTally tally_;
     FitStatistics fit_;
     PerMilleShares actual_;
 };

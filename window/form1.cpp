@@ -9,6 +9,8 @@
 #include "window/announcer.h"
 #include "window/chart_details.h"
 #include "window/chart_focus.h"
+#include "window/chart_saving.h"
+#include "window/file_opener.h"
 #include "window/number_finder.h"
 #include "window/files/text_file_loader.h"
 #include "window/forms/form_label.h"
@@ -24,17 +26,24 @@
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QString>
 #include <QToolTip>
+#include <QUrl>
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorlind {
@@ -99,6 +108,7 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
     layOutControls();
     wireChart();
     wireTextCommands();
+    wireFiles();
     connect(goButton_, &QPushButton::clicked, this, &Form1::goClick);
     connect(resetButton_, &QPushButton::clicked, this, &Form1::resetClick);
     formLoad();
@@ -229,6 +239,41 @@ void Form1::wireTextCommands()
     }
 }
 
+// Opening files into the text box and saving the chart's results, with
+// their keys, menu items and drops.
+void Form1::wireFiles()
+{
+    fileOpener_ = new FileOpener(this);
+    connect(fileOpener_, &FileOpener::loaded, this, &Form1::filesOpened);
+    connect(fileOpener_, &FileOpener::failed, this, [this](const QString& message) {
+        forms::showMessage(this, message);
+    });
+    openFolder_ = QDir::homePath();
+    openAction_ = new QAction(tr("&Open File..."), textBox_);
+    openAction_->setShortcut(QKeySequence::Open);
+    connect(openAction_, &QAction::triggered, this, &Form1::openFilesFromDialog);
+    textBox_->addAction(openAction_); // on its context menu, after the editing commands
+
+    chartSaving_ = new ChartSaving(this, chartDetails_);
+    connect(chartSaving_, &ChartSaving::saved, announcer_, &Announcer::say);
+    connect(chartSaving_, &ChartSaving::failed, this, [this](const QString& message) {
+        forms::showMessage(this, message);
+    });
+    saveChartKey_ = new QShortcut(ChartSaving::SaveChartKey, this);
+    saveTableKey_ = new QShortcut(ChartSaving::SaveTableKey, this);
+    saveReportKey_ = new QShortcut(ChartSaving::SaveReportKey, this);
+    for (QShortcut* key : {saveChartKey_, saveTableKey_, saveReportKey_})
+        key->setEnabled(false);
+    connect(saveChartKey_, &QShortcut::activated, chartSaving_, &ChartSaving::saveChartAs);
+    connect(saveTableKey_, &QShortcut::activated, chartSaving_, &ChartSaving::saveTableAs);
+    connect(saveReportKey_, &QShortcut::activated, chartSaving_, &ChartSaving::saveReportAs);
+
+    // A file dropped anywhere on the window opens; on the text box a dropped
+    // text still goes in as text.
+    setAcceptDrops(true);
+    textBox_->viewport()->installEventFilter(this);
+}
+
 // The interface font changed: the text box's small font follows it.
 void Form1::placeControls()
 {
@@ -305,6 +350,81 @@ AnalysedPart Form1::selectedPart() const
     return part;
 }
 
+void Form1::openFiles(const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        openFolder_ = QFileInfo(paths.back()).absolutePath();
+    fileOpener_->open(paths);
+}
+
+void Form1::openFilesFromDialog()
+{
+    if (fileOpener_->isOpening())
+        return;
+    const QString filters = tr("Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)") +
+                            QStringLiteral(";;") + tr("Comma-separated values (*.csv)") + QStringLiteral(";;") +
+                            tr("Tab-separated values (*.tsv *.tab)") + QStringLiteral(";;") +
+                            tr("All files (*)");
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Open File"), openFolder_, filters);
+    openFiles(paths);
+}
+
+void Form1::filesOpened()
+{
+    // The box takes the text's buffer over: 200 MB of text is not copied.
+    textBox_->replaceAll(fileOpener_->takeText());
+    textBox_->setSelection(0, 0); // the file from its start, as an editor opens it
+    forgetStaleFinding();
+    goButton_->click();
+}
+
+QStringList Form1::localFiles(const QMimeData* data)
+{
+    QStringList paths;
+    if (data == nullptr || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {}; // a link from a web page goes in as its text
+        paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+bool Form1::dragOfFiles(QDropEvent* event)
+{
+    QStringList paths = localFiles(event->mimeData());
+    if (event->type() != QEvent::Drop)
+        draggedFiles_ = paths;
+    else if (paths.isEmpty())
+        paths = std::exchange(draggedFiles_, {}); // on X11 a drop's own list can come back empty
+    if (paths.isEmpty() || fileOpener_->isOpening())
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (event->type() == QEvent::Drop)
+        QMetaObject::invokeMethod(this, [this, paths] { openFiles(paths); }, Qt::QueuedConnection);
+    return true;
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!dragOfFiles(event))
+        event->ignore();
+}
+
+void Form1::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!dragOfFiles(event))
+        event->ignore();
+}
+
+void Form1::dropEvent(QDropEvent* event)
+{
+    if (!dragOfFiles(event))
+        event->ignore();
+}
+
 // Reset: clear the text, as an edit that Undo takes back. The chart stays as
 // it is.
 void Form1::resetClick()
@@ -353,7 +473,8 @@ void Form1::drawChart(const LeadingDigitTally& tally, const AnalysedPart& part)
     chartFrame_->setAccessibleDescription(verdict);
     // "k of n" belonged to the chart before.
     textBox_->setAccessibleDescription(QString());
-    copyBothKey_->setEnabled(true);
+    for (QShortcut* key : {copyBothKey_, saveChartKey_, saveTableKey_, saveReportKey_})
+        key->setEnabled(true);
     for (int d = FirstDigit; d <= LastDigit; ++d)
         digitKeys_[d]->setEnabled(true);
     setOuterWidthTwips(WideWidth);
@@ -418,6 +539,8 @@ void Form1::showChartMenu(const QPoint& globalPosition, int digit, bool fromKeyb
 {
     QMenu menu(this);
     chartDetails_->addMenuItems(&menu);
+    menu.addSeparator();
+    chartSaving_->addMenuItems(&menu);
     if (fromKeyboard)
         numberFinder_->addFindItems(&menu);
     numberFinder_->addMenuItems(&menu, digit);
@@ -519,6 +642,17 @@ bool Form1::isMenuKeyOnAButton(const QKeyEvent& key) const
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        // Before the text box, which takes any drag that carries text.
+        if (watched != textBox_ && watched != textBox_->viewport())
+            return false;
+        if (dragOfFiles(static_cast<QDropEvent*>(event)))
+            return true;
+        if (event->type() == QEvent::Drop)
+            QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
+        return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         if (watched == chartFrame_)
@@ -526,7 +660,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::InputMethod:
     case QEvent::MouseButtonPress:
-    case QEvent::Drop:
         if (watched == textBox_)
             QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
         return false;

@@ -23,6 +23,11 @@
 // Table (Ctrl+Shift+V) pastes comma-separated text as tab-separated cells;
 // both are actions on the text box, so they follow its editing commands in
 // its context menu.
+// Files in and out: FileOpener (file_opener.h) reads files off the event
+// thread for Ctrl+O, the text box's Open File..., a dropped file and the
+// command line, and Form1 puts their text in the box as one step that undoes
+// and presses Go; ChartSaving (chart_saving.h) keeps the chart, the table and
+// the report in files.
 //
 // Form1 owns every control and is the only one that writes to them: ChartDetails
 // and NumberFinder hand back what they want shown (texts, menu items, where a
@@ -45,7 +50,12 @@
 #include "window/forms/form.h"
 
 class QAction;
+#include <QStringList>
+
+class QAction;
+class QDropEvent;
 class QKeyEvent;
+class QMimeData;
 class QPushButton;
 class QShortcut;
 
@@ -56,6 +66,8 @@ struct LeadingDigitTally;
 class Announcer;
 class ChartDetails;
 class ChartFocus;
+class ChartSaving;
+class FileOpener;
 class NumberFinder;
 
 namespace forms {
@@ -93,15 +105,30 @@ public:
     [[nodiscard]] ChartDetails* chartDetails() const noexcept { return chartDetails_; }
     // From a bar to the numbers behind it: click, F3, Shift+F3, copying.
     [[nodiscard]] NumberFinder* numberFinder() const noexcept { return numberFinder_; }
+    // Reading files into the text box, and the chart's results into files.
+    [[nodiscard]] FileOpener* fileOpener() const noexcept { return fileOpener_; }
+    [[nodiscard]] ChartSaving* chartSaving() const noexcept { return chartSaving_; }
+
+    // Reads the files, one after another, off the event thread with a
+    // progress dialog; their text replaces the text box's as one step that
+    // undoes, and Go is pressed. A file that cannot be read is reported and
+    // nothing changes, nor does it when the user cancels.
+    void openFiles(const QStringList& paths);
+    // Ctrl+O and Open File...: asks for files with a dialog, then opens them.
+    void openFilesFromDialog();
 
 protected:
     void placeControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void layOutControls();
     void wireChart();
     void wireTextCommands();
+    void wireFiles();
 
     // Events: the form's Load, Go's Click (Command1) and Reset's Click (Command2).
     void formLoad();
@@ -119,6 +146,13 @@ private:
     [[nodiscard]] QString frameVerdict(const QString& verdict, const AnalysedPart& part) const;
     // A short note beside the text box's caret, said to a screen reader too.
     void tellAtCaret(const QString& words);
+    void drawChart(const LeadingDigitTally& tally);
+    // The files' text, read: into the box as one step that undoes, then Go.
+    void filesOpened();
+    // A drag that carries files from this machine (a file manager's) is taken
+    // to open them, wherever it is dropped; other drags carry on as they were.
+    [[nodiscard]] static QStringList localFiles(const QMimeData* data);
+    bool dragOfFiles(QDropEvent* event);
     // What the finder found, shown beside the selection and told to
     // assistive tools as the text box's description.
     void showFinding(const QString& where, bool found);
@@ -158,6 +192,17 @@ private:
     NumberFinder* numberFinder_ = nullptr;
     ChartFocus* chartFocus_ = nullptr;
     Announcer* announcer_ = nullptr;
+    FileOpener* fileOpener_ = nullptr;
+    ChartSaving* chartSaving_ = nullptr;
+    QString openFolder_; // where the last file was opened from
+    QStringList draggedFiles_; // what the drag over the window carries, as it moved
+    // Ctrl+O, on the text box's menu too.
+    QAction* openAction_ = nullptr;
+    // Ctrl+S, Ctrl+Shift+S and Ctrl+Shift+R: saving the chart, the table and
+    // the report, once there is a chart.
+    QShortcut* saveChartKey_ = nullptr;
+    QShortcut* saveTableKey_ = nullptr;
+    QShortcut* saveReportKey_ = nullptr;
     // Ctrl+Shift+C, F3 and Shift+F3: off until there is a chart (F3 until a
     // digit is chosen), so that until then the keys go to the focus.
     QShortcut* copyBothKey_ = nullptr;

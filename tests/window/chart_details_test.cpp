@@ -92,7 +92,9 @@ TEST_F(ChartDetailsTest, MenuCopiesTheTableAsColumnsAndTheChartAsAPicture)
 {
     go(QStringLiteral("12 15 17 23 38"));
     const QStringList offered = openMenuOn(bar("Label2", 4), QStringLiteral("Copy Table"));
-    EXPECT_EQ(offered, QStringList({"Copy Chart", "Copy Table", "Copy Numbers Leading with 4"}));
+    EXPECT_EQ(offered, QStringList({"Copy Chart", "Copy Table", "Copy Report", "Save Chart As...\tCtrl+S",
+                                     "Save Table As...\tCtrl+Shift+S", "Save Report As...\tCtrl+Shift+R",
+                                     "Copy Numbers Leading with 4"}));
 
     const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 10);
@@ -224,9 +226,16 @@ TEST_F(ChartDetailsTest, MenuKeysOnTheButtonsOpenTheChartsMenu)
 
     EXPECT_TRUE(menuAfter(form.goButton(), shiftF10).isEmpty());
     go(QStringLiteral("12 15 17 23 38"));
-    // The copies, then (after a separator) every digit with its key, since a
-    // menu from the keyboard points at no bar.
-    QStringList fromKeyboard{"Copy Chart", "Copy Table", ""};
+    // The copies, the saves, then (after a separator) every digit with its
+    // key, since a menu from the keyboard points at no bar.
+    QStringList fromKeyboard{"Copy Chart",
+                             "Copy Table",
+                             "Copy Report",
+                             "",
+                             "Save Chart As...\tCtrl+S",
+                             "Save Table As...\tCtrl+Shift+S",
+                             "Save Report As...\tCtrl+Shift+R",
+                             ""};
     for (int d = 1; d <= 9; ++d)
         fromKeyboard << QStringLiteral("Find Numbers Leading with %1\tCtrl+%1").arg(d);
     for (QWidget* button : {form.goButton(), form.resetButton()})

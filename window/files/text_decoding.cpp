@@ -139,8 +139,15 @@ std::optional<DecodedText> decodeText(QByteArrayView bytes,
     const ByteOrderMark mark = byteOrderMark(bytes);
     const QByteArrayView body = bytes.sliced(mark.length);
     Checkpoints checkpoints(keepGoing);
-    // Never more code units than bytes, in any of the encodings read here.
-    DecodedText decoded{QString(body.size(), Qt::Uninitialized), mark.encoding};
+    // Never more code units than bytes, in any of the encodings read here;
+    // a big text gets room beyond that for the text box's first gap, which
+    // it opens when it takes the text over: without the room, growing the
+    // buffer then copied the whole text (glibc's realloc did: taking 200 MB
+    // into the box went from 3-4 s to 0.4 s on a loaded virtual machine).
+    constexpr qsizetype BigText = qsizetype{1} << 20;
+    constexpr qsizetype GapRoom = qsizetype{256} << 10;
+    const qsizetype room = body.size() >= BigText ? GapRoom : 0;
+    DecodedText decoded{QString(body.size() + room, Qt::Uninitialized), mark.encoding};
     detail::adviseHugePages(decoded.text.data(), decoded.text.size() * 2);
     if (mark.length > 0 && mark.encoding != TextEncoding::Utf8WithBom) {
         if (!decodeUtf16(body, mark.encoding == TextEncoding::Utf16BigEndian, decoded.text, checkpoints))

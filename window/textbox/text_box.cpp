@@ -57,6 +57,12 @@ void TextBox::replace(qsizetype from, qsizetype to, const QString& text)
     insertText(text);
 }
 
+void TextBox::replaceAll(QString text)
+{
+    model_.selectAll();
+    edit(0, model_.size(), [&] { model_.insert(std::move(text)); });
+}
+
 void TextBox::setSelection(qsizetype anchor, qsizetype cursor)
 {
     model_.setCursor(anchor);

@@ -66,6 +66,9 @@ public:
     [[nodiscard]] qsizetype firstVisibleLine() const;
     // Replaces [from, to) with text as one edit that undoes, the cursor after it.
     void replace(qsizetype from, qsizetype to, const QString& text);
+    // Replaces the whole text as one edit that undoes, taking `text` over
+    // without a copy when nothing else holds it (a file just read).
+    void replaceAll(QString text);
 
     // The editing commands, as on the context menu.
     void undo();

@@ -1,5 +1,6 @@
 #include "window/textbox/text_box.h"
 
+#include "window/files/pasted_text.h"
 #include "window/textbox/busy_pointer.h"
 #include "window/textbox/text_box_lines.h"
 
@@ -33,9 +34,9 @@ void TextBox::paste()
 {
     // Fetching from another program is most of a big paste's time.
     const BusyPointer busy;
-    const QString pasted = QApplication::clipboard()->text();
-    if (!pasted.isEmpty())
-        insertText(pasted);
+    QString pasted = pastedText(QApplication::clipboard()->mimeData());
+    if (!pasted.isEmpty()) // taken over by the model, not copied, when it replaces the whole text
+        edit(model_.selectionStart(), model_.selectionEnd(), [&] { model_.insert(std::move(pasted)); });
 }
 
 // Dragging the selection: moved within the box, copied with Ctrl held, or

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A big paste through the X11 clipboard and a big file opened in the window,
+# beside `xclip -o` and `cat` of the same bytes plus decoding them (goal: at
+# most 1.3 times that). Runs under its own Xvfb unless DISPLAY is set, with
+# xclip holding the file on the clipboard twice over: offered as UTF-8 bytes
+# (text/plain;charset=utf-8, as browsers and most toolkits offer text), which
+# Vorlind decodes itself, and as UTF8_STRING only (as xclip and terminals
+# offer it), which Qt converts. Each step of the paste and the open is timed
+# on its own too; see bench/paste_open_bench.cpp.
+#
+#   bench/paste_and_open.sh [path/to/vorlind_paste_open_bench] [size in MiB, default 200] [rounds, default 5]
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+bench="${1:-build/bench/bench/vorlind_paste_open_bench}"
+size_mib="${2:-200}"
+rounds="${3:-5}"
+
+scratch="$(mktemp -d)"
+xvfb_pid="" xclip_pid=""
+cleanup() {
+    [ -n "$xclip_pid" ] && kill "$xclip_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+file="$scratch/ledger.txt"
+
+# The ledger lines of bench/table_vs_wc.sh: dates, references, grouped
+# amounts, a word and a euro sign in UTF-8.
+LC_ALL=C awk 'BEGIN {
+    srand(2026)
+    while (bytes < 1048576) {
+        line = sprintf("2024-%02d-%02d\tInvoice %d\t%d,%03d.%02d \xe2\x82\xac\tpaid\n",
+                       1 + int(rand() * 12), 1 + int(rand() * 28), 1000 + int(rand() * 90000),
+                       int(rand() * 999), int(rand() * 1000), int(rand() * 100))
+        printf "%s", line
+        bytes += length(line)
+    }
+}' >"$scratch/block"
+for ((i = 0; i < size_mib; i++)); do cat "$scratch/block"; done >"$file"
+cat "$file" >/dev/null # into the page cache
+
+if [ -z "${DISPLAY:-}" ]; then
+    for number in $(seq 90 120); do
+        [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
+    done
+    Xvfb ":$number" -screen 0 1600x1000x24 >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$number"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+export QT_QPA_PLATFORM=xcb
+
+for target in 'text/plain;charset=utf-8' UTF8_STRING; do
+    echo "== ${size_mib} MiB offered as $target"
+    # xclip -quiet stays in the foreground, serving the clipboard until killed.
+    xclip -quiet -selection clipboard -t "$target" -i "$file" >/dev/null 2>&1 &
+    xclip_pid=$!
+    # It reads the whole file before it takes the clipboard.
+    for _ in $(seq 600); do
+        xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qxF "$target" && break
+        sleep 0.1
+    done
+    VORLIND_CLIPBOARD_TARGET="$target" "$bench" "$file" "$rounds"
+    kill "$xclip_pid" 2>/dev/null || true
+    xclip_pid=""
+done

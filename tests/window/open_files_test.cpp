@@ -1,0 +1,256 @@
+#include "window/application.h"
+#include "window/file_opener.h"
+#include "window/form1.h"
+#include "window/forms/form_label.h"
+#include "window/textbox/text_box.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+
+#include <sys/stat.h>
+
+namespace vorlind {
+namespace {
+
+using namespace std::string_view_literals;
+
+// Opening files: from the command line (`vorlind FILE...`), Ctrl+O and the
+// text box's Open File..., and a dropped file. The files' text replaces the
+// box's as one step that undoes, and Go is pressed; a file that cannot be
+// read, or an open cancelled, changes nothing.
+class OpenFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        form_.textBox()->setFocus();
+        QTest::keyClicks(form_.textBox(), typed_);
+    }
+
+    QString write(const QString& name, std::string_view bytes)
+    {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), qsizetype(bytes.size()));
+        return path;
+    }
+
+    QString caption() { return form_.findChild<forms::FormLabel*>(QStringLiteral("Label4"))->text(); }
+
+    // Until the files are read and put in place, or the open has ended otherwise.
+    bool waitForOpen() { return QTest::qWaitFor([&] { return !form_.fileOpener()->isOpening(); }, 10000); }
+
+    // Answers the first modal dialog of type T to come up with `answer`.
+    template <typename T>
+    void answerDialog(const std::function<void(T*)>& answer)
+    {
+        auto* poll = new QTimer(&form_);
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        });
+        poll->start();
+    }
+
+    // The text of the next message box, which is closed.
+    void catchMessage(QString& shown)
+    {
+        answerDialog<QMessageBox>([&shown](QMessageBox* box) {
+            shown = box->text();
+            box->buttons().front()->click();
+        });
+    }
+
+    static void sendDrop(QWidget* target, const QMimeData& carried)
+    {
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
+
+    QTemporaryDir dir_;
+    Form1 form_;
+    const QString typed_ = QStringLiteral("typed 12");
+};
+
+TEST_F(OpenFilesTest, FilesReplaceTheTextAsOneUndoStepAndGoIsPressed)
+{
+    const QString csv = write(QStringLiteral("a.csv"), "Year,Amount\r\n2024,\"1,234.50\"\r\n");
+    const QString wide = write(QStringLiteral("b.txt"), "\xFF\xFE" "7\0 \0" "8\0"sv);
+    openFilesOnStart(form_, {csv, wide});
+    ASSERT_TRUE(waitForOpen());
+    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("Year\tAmount\n2024\t1,234.50\n7 8"));
+    EXPECT_EQ(caption(), QStringLiteral("4 Values Analysed"));
+    EXPECT_EQ(form_.textBox()->cursorPosition(), 0);
+
+    QTest::keyClick(form_.textBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form_.textBox()->text(), typed_);
+    QTest::keyClick(form_.textBox(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("Year\tAmount\n2024\t1,234.50\n7 8"));
+}
+
+TEST_F(OpenFilesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
+{
+    const QString good = write(QStringLiteral("good.txt"), "123");
+    const QString binary = write(QStringLiteral("picture.png"), "\x89PNG\r\n\x1a\n\0\0\0"sv);
+    const QString missing = dir_.filePath(QStringLiteral("missing.txt"));
+    const QString captionBefore = caption();
+    const struct {
+        QStringList paths;
+        QString named;
+        QString reason;
+    } cases[] = {{{good, missing}, missing, QStringLiteral("no such file")},
+                 {{binary}, binary, QStringLiteral("not a text file")},
+                 {{dir_.path()}, dir_.path(), QStringLiteral("folder")}};
+    for (const auto& failing : cases) {
+        SCOPED_TRACE(failing.named.toStdString());
+        QString shown;
+        catchMessage(shown);
+        form_.openFiles(failing.paths);
+        ASSERT_TRUE(waitForOpen());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
+        EXPECT_TRUE(shown.contains(failing.named)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(failing.reason)) << shown.toStdString();
+        EXPECT_EQ(form_.textBox()->text(), typed_);
+        EXPECT_EQ(caption(), captionBefore);
+    }
+}
+
+// Cancel on the progress dialog, while the window goes on answering: a
+// pipe that gives its bytes slowly holds the reading thread.
+TEST_F(OpenFilesTest, ACancelledOpenChangesNothing)
+{
+    const QString pipe = dir_.filePath(QStringLiteral("slow.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    form_.openFiles({pipe});
+    QFile writer(pipe);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly | QIODevice::Unbuffered)); // meets the reading thread
+    writer.write("1 2 3\n");
+
+    QProgressDialog* progress = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        progress = form_.findChild<QProgressDialog*>();
+        return progress != nullptr && progress->isVisible();
+    }));
+    EXPECT_TRUE(progress->labelText().contains(QStringLiteral("slow.txt")));
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    writer.write("4 5 6\n"); // read after the cancel, and let go
+    writer.close();
+    ASSERT_TRUE(waitForOpen());
+    EXPECT_EQ(form_.textBox()->text(), typed_);
+    EXPECT_EQ(caption(), QString());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Ctrl+O and the text box's menu item ask with a file dialog.
+TEST_F(OpenFilesTest, CtrlOAndTheTextBoxMenuAskForFiles)
+{
+    const QString first = write(QStringLiteral("first.txt"), "1 2");
+    const QString second = write(QStringLiteral("second.txt"), "3");
+    const auto choose = [this](const QString& path) {
+        answerDialog<QFileDialog>([path](QFileDialog* dialog) {
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // as the Save or Open button does
+        });
+    };
+
+    choose(first);
+    QTest::keyClick(form_.textBox(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(waitForOpen());
+    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("1 2"));
+    EXPECT_EQ(caption(), QStringLiteral("2 Values Analysed"));
+
+    choose(second);
+    QAction* chosen = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Open File...")))
+                chosen = action;
+        menu->close();
+    });
+    QWidget* viewport = form_.textBox()->viewport();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(viewport, &menuEvent);
+    ASSERT_NE(chosen, nullptr);
+    chosen->trigger();
+    ASSERT_TRUE(waitForOpen());
+    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("3"));
+    EXPECT_EQ(caption(), QStringLiteral("1 Values Analysed"));
+}
+
+// A file dropped on the text box or on the window opens; a text dropped on
+// the text box still goes in as text, a web link too.
+TEST_F(OpenFilesTest, ADroppedFileOpensAndADroppedTextIsInserted)
+{
+    const QString path = write(QStringLiteral("dropped.txt"), "45 67 89");
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(path)});
+    file.setText(path); // as file managers offer it too
+    sendDrop(form_.textBox()->viewport(), file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form_.textBox()->text() == QStringLiteral("45 67 89"); }));
+    ASSERT_TRUE(waitForOpen());
+    EXPECT_EQ(caption(), QStringLiteral("3 Values Analysed"));
+
+    const QString other = write(QStringLiteral("other.txt"), "5");
+    QMimeData onChart;
+    onChart.setUrls({QUrl::fromLocalFile(other)});
+    sendDrop(&form_, onChart);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caption() == QStringLiteral("1 Values Analysed"); }));
+
+    // On X11 the drop itself may come with its list of files empty: the
+    // files the drag carried as it moved are opened.
+    const QString third = write(QStringLiteral("third.txt"), "3 4");
+    QMimeData moving;
+    moving.setUrls({QUrl::fromLocalFile(third)});
+    const QMimeData droppedEmpty;
+    QWidget* viewport = form_.textBox()->viewport();
+    QDragEnterEvent enter(viewport->rect().center(), Qt::CopyAction, &moving, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(viewport->rect().center(), Qt::CopyAction, &droppedEmpty, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caption() == QStringLiteral("2 Values Analysed"); }));
+    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("3 4"));
+
+    QMimeData link;
+    link.setUrls({QUrl(QStringLiteral("https://example.org/1"))});
+    link.setText(QStringLiteral("https://example.org/1"));
+    sendDrop(form_.textBox()->viewport(), link);
+    EXPECT_TRUE(form_.textBox()->text().contains(QStringLiteral("https://example.org/1")));
+    EXPECT_FALSE(form_.fileOpener()->isOpening());
+}
+
+} // namespace
+} // namespace vorlind

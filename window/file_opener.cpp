@@ -1,0 +1,129 @@
+#include "window/file_opener.h"
+
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QThread>
+#include <QWidget>
+
+#include <utility>
+
+namespace vorlind {
+
+namespace {
+
+// A quick open shows no dialog at all.
+constexpr int ProgressDelayMs = 400;
+
+} // namespace
+
+LoadedFile loadTextFiles(const QStringList& paths, const std::function<void(int)>& progress,
+                         const std::atomic<bool>* cancelRequested)
+{
+    LoadedFile all;
+    all.outcome = LoadedFile::Outcome::Loaded;
+    const auto count = static_cast<int>(paths.size());
+    for (int i = 0; i < count; ++i) {
+        LoadedFile file = loadTextFile(
+            paths[i], [&](int percent) {
+                if (progress)
+                    progress((100 * i + percent) / count);
+            },
+            cancelRequested);
+        if (file.outcome != LoadedFile::Outcome::Loaded)
+            return file;
+        if (i == 0) {
+            all.text = std::move(file.text); // one file: no copy
+            all.encoding = file.encoding;
+            all.csv = file.csv;
+            continue;
+        }
+        if (!all.text.isEmpty() && !all.text.endsWith(u'\n'))
+            all.text += u'\n';
+        all.text += file.text;
+    }
+    return all;
+}
+
+FileOpener::FileOpener(QWidget* window) : QObject(window), window_(window) {}
+
+FileOpener::~FileOpener()
+{
+    if (reader_ != nullptr) {
+        cancel();
+        reader_->wait();
+        delete reader_;
+    }
+}
+
+bool FileOpener::open(const QStringList& paths)
+{
+    if (isOpening() || paths.isEmpty())
+        return false;
+    cancelRequested_ = false;
+    text_.clear();
+
+    const QString name = paths.size() == 1 ? QFileInfo(paths.front()).fileName()
+                                           : tr("%n files", nullptr, static_cast<int>(paths.size()));
+    progress_ = new QProgressDialog(tr("Opening %1...").arg(name), tr("Cancel"), 0, 100, window_);
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setMinimumDuration(ProgressDelayMs);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    connect(progress_, &QProgressDialog::canceled, this, &FileOpener::cancel);
+    progress_->setValue(0); // starts the wait before it shows
+
+    reader_ = QThread::create([this, paths] {
+        result_ = loadTextFiles(
+            paths,
+            [this](int percent) {
+                QMetaObject::invokeMethod(this, [this, percent] { showProgress(percent); }, Qt::QueuedConnection);
+            },
+            &cancelRequested_);
+    });
+    connect(reader_, &QThread::finished, this, &FileOpener::finish, Qt::QueuedConnection);
+    reader_->start();
+    return true;
+}
+
+void FileOpener::cancel()
+{
+    cancelRequested_ = true;
+}
+
+void FileOpener::showProgress(int percent)
+{
+    if (progress_ != nullptr && !cancelRequested_)
+        progress_->setValue(percent);
+}
+
+void FileOpener::finish()
+{
+    if (reader_ == nullptr)
+        return;
+    reader_->wait();
+    delete reader_;
+    reader_ = nullptr;
+    if (progress_ != nullptr) {
+        progress_->disconnect(this);
+        progress_->hide();
+        progress_->deleteLater(); // this may run inside its own setValue()
+    }
+
+    LoadedFile result = std::exchange(result_, LoadedFile());
+    if (cancelRequested_) // Cancel pressed after the last read still cancels
+        result.outcome = LoadedFile::Outcome::Cancelled;
+    switch (result.outcome) {
+    case LoadedFile::Outcome::Loaded:
+        text_ = std::move(result.text);
+        Q_EMIT loaded();
+        break;
+    case LoadedFile::Outcome::Failed:
+        Q_EMIT failed(result.error);
+        break;
+    case LoadedFile::Outcome::Cancelled:
+        Q_EMIT cancelled();
+        break;
+    }
+}
+
+} // namespace vorlind

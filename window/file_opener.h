@@ -1,0 +1,76 @@
+#pragma once
+
+#include "window/files/text_file_loader.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <utility>
+
+class QProgressDialog;
+class QThread;
+class QWidget;
+
+namespace vorlind {
+
+// Opening files for the window: they are read and decoded on a thread of
+// their own (text_file_loader.h) while a progress dialog with Cancel shows
+// over the window, which goes on drawing itself. The texts of several files
+// follow one another, each from the start of a line.
+//
+// It writes to no control: once every file is read it says loaded(), and the
+// window takes the text, without a copy, into its text box. A file that
+// cannot be read ends the open with failed() and a message naming it and the
+// reason; a cancelled open ends with cancelled(). Either way the text is
+// let go and nothing else changes.
+class FileOpener : public QObject {
+    Q_OBJECT
+
+public:
+    // The progress dialog shows over `window`.
+    explicit FileOpener(QWidget* window);
+    // An open under way is cancelled and waited for.
+    ~FileOpener() override;
+
+    FileOpener(const FileOpener&) = delete;
+    FileOpener& operator=(const FileOpener&) = delete;
+
+    // Starts reading `paths`, in order. Does nothing and says false while
+    // another open is under way, or when there is no path.
+    bool open(const QStringList& paths);
+    [[nodiscard]] bool isOpening() const noexcept { return reader_ != nullptr; }
+    // Asks the reading to stop; it ends with cancelled() within a few megabytes.
+    void cancel();
+
+    // The text of the files, once loaded() has been said; handed over once.
+    [[nodiscard]] QString takeText() { return std::exchange(text_, QString()); }
+
+Q_SIGNALS:
+    void loaded();
+    void failed(const QString& message);
+    void cancelled();
+
+private:
+    void showProgress(int percent);
+    void finish();
+
+    QWidget* window_;
+    QThread* reader_ = nullptr;
+    QPointer<QProgressDialog> progress_;
+    std::atomic<bool> cancelRequested_{false};
+    // Written by the reading thread, read here once it has finished.
+    LoadedFile result_;
+    QString text_;
+};
+
+// The texts of `paths` one after another, each from the start of a line:
+// Loaded, or the first file's failure, or Cancelled. Runs on any thread;
+// `progress` gets the part of all the files done, in per cent.
+[[nodiscard]] LoadedFile loadTextFiles(const QStringList& paths, const std::function<void(int percent)>& progress,
+                                       const std::atomic<bool>* cancelRequested);
+
+} // namespace vorlind
