@@ -3,7 +3,7 @@
 // The starts are tallied into counts packed in a register: one by one where a
 // block has few, eight bytes at a time where it is crowded.
 
-#define VORLIND_BLOCK_TARGET // plain C++: any CPU
+// Plain C++ for any CPU: no VORLIND_KERNEL_TARGET.
 #include "analysis/scan/block_loop.h"
 #include "analysis/scan/scan_kernels.h"
 
@@ -83,6 +83,9 @@ template <typename Unit>
 [[gnu::always_inline]] inline BlockMasks blockMasks(const Unit* p, std::uint64_t (&words)[8]) noexcept
 {
     BlockMasks masks{0, 0};
+    // Unrolled at any optimisation level: rolled up (GCC's -O2), the words
+    // went through memory and the shifts took their amounts from a counter.
+#pragma GCC unroll 8
     for (unsigned i = 0; i < 8; ++i) {
         const std::uint64_t word = loadWord(p + 8 * i);
         words[i] = word;
@@ -133,6 +136,7 @@ inline constexpr auto twoStartCounts = [] {
                                                        std::uint64_t starts) noexcept
 {
     std::uint64_t sum = 0;
+#pragma GCC unroll 8 // as in blockMasks: the words stay in registers
     for (unsigned i = 0; i < 8; ++i) {
         const std::uint64_t nibbles = words[i] & lowNibbleOfBits[(starts >> (8 * i)) & 0xffU];
         const std::uint64_t inPairs = nibbles | (nibbles >> 8); // the low byte of each 16 bits
@@ -205,7 +209,10 @@ struct SwarSteps : DigitSums {
         packed += blockCounts;
     }
 
-    void flush(Counters packed, Sums& sums) const noexcept { addPackedCounts(packed, sums); }
+    [[gnu::always_inline]] void flush(Counters packed, Sums& sums) const noexcept
+    {
+        addPackedCounts(packed, sums);
+    }
 };
 
 } // namespace
