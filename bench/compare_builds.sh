@@ -15,9 +15,12 @@
 # the same in both builds, so the second cancels what the machine does
 # between the two runs). On a shared machine, trust the second more.
 #
-# VORLIND_COMPARE_ROUNDS (5), VORLIND_COMPARE_CPU (the last one),
-# VORLIND_COMPARE_MIB (64, the data set's size) and VORLIND_COMPARE_SET
-# (realistic; or dense_ones, zeros_commas, random) change the run.
+# The data set is 1 MiB by default, in cache: flags change the code, not the
+# memory, and out of cache a busy machine's memory traffic moves the rates
+# more than the code does. VORLIND_COMPARE_MIB=64 gives the memory-bound case.
+# VORLIND_COMPARE_ROUNDS (5), VORLIND_COMPARE_CPU (the last one) and
+# VORLIND_COMPARE_SET (realistic; or dense_ones, zeros_commas, random) change
+# the run too.
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -30,7 +33,7 @@ shift 2
 
 rounds=${VORLIND_COMPARE_ROUNDS:-5}
 cpu=${VORLIND_COMPARE_CPU:-$(($(nproc) - 1))}
-mib=${VORLIND_COMPARE_MIB:-64}
+mib=${VORLIND_COMPARE_MIB:-1}
 set_name=${VORLIND_COMPARE_SET:-realistic}
 
 out=$(mktemp -d)

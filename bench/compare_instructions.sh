@@ -23,6 +23,11 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$base" --size-mib="$mib" --write="realistic:$out/text"
 
+# Without their debug information, which valgrind 3.19 can't read from
+# clang 14 (DWARF 5); the symbols stay, and they are all callgrind needs.
+objcopy --strip-debug "$base" "$out/base"
+objcopy --strip-debug "$other" "$out/other"
+
 count() { # bench, kernel, input flag
     local file="$out/callgrind.out"
     if ! VORLIND_SCAN_KERNEL=$2 valgrind --tool=callgrind --toggle-collect='*scanBlocks*' \
@@ -46,8 +51,8 @@ for kernel in swar sse2 avx2; do
     for input in bytes utf16; do
         flag=""
         [ "$input" = utf16 ] && flag="--utf16"
-        b=$(count "$base" "$kernel" "$flag")
-        o=$(count "$other" "$kernel" "$flag")
+        b=$(count "$out/base" "$kernel" "$flag")
+        o=$(count "$out/other" "$kernel" "$flag")
         ratio="-"
         if [ "$b" != "-" ] && [ "$o" != "-" ]; then
             ratio=$(awk -v b="$b" -v o="$o" 'BEGIN { printf "%.3f", o / b }')

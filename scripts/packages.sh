@@ -38,8 +38,9 @@ vorlind_ensure_fuzz_packages() {
     vorlind_ensure_packages "libclang-rt-$major-dev"
 }
 
-# The benchmarks: Google Benchmark, and GNU time for peak memory.
-VORLIND_BENCH_PACKAGES=(libbenchmark-dev time)
+# The benchmarks: Google Benchmark, GNU time for peak memory, jq to read
+# the timings of two builds side by side and valgrind to count instructions.
+VORLIND_BENCH_PACKAGES=(libbenchmark-dev time jq valgrind)
 
 # Running the window on a desktop: Qt's Wayland platform plugin, so a Wayland
 # session runs Vorlind natively rather than through XWayland.
