@@ -74,9 +74,10 @@ struct DigitSums {
 // The turn is written out block by block (a fold over the block indices),
 // not as loops over them: GCC unrolls such short loops at -O3 but not at a
 // distribution's -O2, and then kept the blocks and their start masks in
-// memory, indexed at run time, a store and a load for each; the AVX-512
-// kernels lost about half their speed. Written out, every block and mask has
-// a register of its own at any optimisation level.
+// memory, indexed at run time, a store and a load for each: the GFNI kernel
+// ran at about 0.6x its -O3 speed, the AVX-512 BW one at 0.8x (in cache,
+// alternated runs on one CPU). Written out, every block and mask has a
+// register of its own at any optimisation level.
 template <typename Steps, typename Unit, std::size_t... B>
 [[gnu::always_inline]] inline void scanTurn(const Steps& steps, const Unit* p, std::uint64_t& open,
                                             typename Steps::Counters& counters,
