@@ -31,7 +31,7 @@ objcopy --strip-debug "$other" "$out/other"
 count() { # bench, kernel, input flag
     local file="$out/callgrind.out"
     if ! VORLIND_SCAN_KERNEL=$2 valgrind --tool=callgrind --toggle-collect='*scanBlocks*' \
-        --callgrind-out-file="$file" "$1" $3 --scan-file="$out/text" >/dev/null 2>"$out/stderr"; then
+        --callgrind-out-file="$file" "$1" ${3:+"$3"} --scan-file="$out/text" >/dev/null 2>"$out/stderr"; then
         cat "$out/stderr" >&2
         return 1
     fi
