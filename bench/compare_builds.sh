@@ -12,8 +12,10 @@
 # machine; each round keeps the median of its repetitions, and the table
 # gives the median over the rounds. Two ratios per kernel: of the rates, and
 # of the ratios to memchr timed beside each scan (memchr is the C library's,
-# the same in both builds, so the second cancels what the machine does
-# between the two runs). On a shared machine, trust the second more.
+# the same in both builds, so the second should cancel what the machine does
+# between the two runs; over a few milliseconds in cache it moves as much as
+# the first). On a busy machine both move by 10-20 % from run to run: repeat
+# the run, and set bench/compare_instructions.sh beside it.
 #
 # The data set is 1 MiB by default, in cache: flags change the code, not the
 # memory, and out of cache a busy machine's memory traffic moves the rates
