@@ -7,6 +7,9 @@
 //   vorlind_scan_bench --write=SET:FILE         writes one data set to a file
 //   --size-mib=N (before the others)            data sets of N MiB, not 64
 //   vorlind_scan_bench --scan-file=FILE         times the scan of a file
+//   --utf16 (before --scan-file)                 ... widened to UTF-16, a unit a byte
+//   --utf16-by-kernel                           UTF-16 through every kernel too, not
+//                                               only the active one (bench/compare_builds.sh)
 
 #include "analysis/scan/number_scan.h"
 #include "analysis/scan/scan_kernels.h"
@@ -66,6 +69,8 @@ using vorlind::detail::scanWith;
 using vorlind::bench::appendNumber;
 
 std::size_t DataSetBytes = 64U << 20; // --size-mib=N changes it, for experiments
+bool Utf16ByKernel = false;           // --utf16-by-kernel
+bool ScanFileAsUnits = false;         // --utf16, for --scan-file
 constexpr std::size_t OracleBytes = 256U << 10;
 // memchr looks for a byte that no data set holds, so it reads every byte.
 constexpr char AbsentByte = '\x01';
@@ -257,6 +262,17 @@ void registerBenchmarks()
                                                       [&] { return scanWith(*k, s->bytes); });
                                          })
                 ->UseManualTime();
+            if (!Utf16ByKernel)
+                continue;
+            benchmark::RegisterBenchmark(
+                (set.name + "/utf16_" + std::string(kernel.name)).c_str(),
+                [s, k](benchmark::State& state) {
+                    const std::string_view unitBytes(reinterpret_cast<const char*>(s->units.data()),
+                                                     s->units.size() * sizeof(char16_t));
+                    timeScan(state, unitBytes, unitBytes.size(),
+                             [&] { return scanWith(*k, std::u16string_view(s->units)); });
+                })
+                ->UseManualTime();
         }
         // The units' own bytes for memchr: as many bytes as the scan reads.
         benchmark::RegisterBenchmark((set.name + "/utf16").c_str(), [s](benchmark::State& state) {
@@ -371,14 +387,24 @@ std::string readFile(const char* path)
 
 // The scan of one file with the active kernel: the median of several passes,
 // and the tally, for bench/shell_pipeline.sh to set beside the pipeline's.
+// With --utf16 the bytes are widened first, so that an instruction count
+// (bench/compare_builds.sh under callgrind) can reach the UTF-16 path too.
 int scanFile(const char* path)
 {
     const std::string text = readFile(path);
+    std::u16string units;
+    if (ScanFileAsUnits) {
+        units.resize(text.size());
+        std::transform(text.begin(), text.end(), units.begin(), [](char c) {
+            return static_cast<char16_t>(static_cast<unsigned char>(c));
+        });
+    }
     std::vector<double> seconds;
     LeadingDigitTally tally;
     for (int pass = 0; pass < 11; ++pass) {
         const auto start = std::chrono::steady_clock::now();
-        tally = vorlind::scanLeadingDigits(text);
+        tally = ScanFileAsUnits ? vorlind::scanLeadingDigits(std::u16string_view(units))
+                                : vorlind::scanLeadingDigits(text);
         benchmark::DoNotOptimize(tally);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         seconds.push_back(took.count());
@@ -398,6 +424,10 @@ int main(int argc, char** argv)
         const std::string_view arg(argv[i]);
         if (arg.starts_with("--size-mib="))
             DataSetBytes = std::strtoull(argv[i] + 11, nullptr, 10) << 20;
+        if (arg == "--utf16")
+            ScanFileAsUnits = true;
+        if (arg == "--utf16-by-kernel")
+            Utf16ByKernel = true;
         if (arg.starts_with("--write=")) // --write=SET:FILE
             return writeDataSet(arg.substr(8));
         if (arg.starts_with("--scan-file="))

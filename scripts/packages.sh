@@ -38,9 +38,10 @@ vorlind_ensure_fuzz_packages() {
     vorlind_ensure_packages "libclang-rt-$major-dev"
 }
 
-# The benchmarks: Google Benchmark, GNU time for peak memory, and an X
-# server with xclip for a paste through the clipboard.
-VORLIND_BENCH_PACKAGES=(libbenchmark-dev time xvfb xclip x11-utils)
+# The benchmarks: Google Benchmark, GNU time for peak memory, jq to read
+# the timings of two builds side by side, valgrind to count instructions,
+# and an X server with xclip for a paste through the clipboard.
+VORLIND_BENCH_PACKAGES=(libbenchmark-dev time jq valgrind xvfb xclip x11-utils)
 
 # Running the window on a desktop: Qt's Wayland platform plugin, so a Wayland
 # session runs Vorlind natively rather than through XWayland.

@@ -2,22 +2,26 @@
 
 // What the AVX-512 kernels share: a block of 64 bytes (or of 64 code units
 // narrowed to bytes) in one register, and its digit and transparent masks.
-// Compiled only inside functions that carry the AVX-512 BW target.
+// Both kernels' files include it, so it is compiled for the instructions
+// both have, the AVX-512 BW kernel's, in every file alike.
 
 #if defined(__x86_64__)
 
 #include <immintrin.h>
 
 #include "analysis/scan/block_scan.h"
+#include "analysis/scan/kernel_target.h"
 
 #include <cstddef>
 #include <cstdint>
 
-#define VORLIND_AVX512 __attribute__((target("avx512f,avx512bw,bmi,bmi2,popcnt")))
+#define VORLIND_AVX512_TARGET "avx512f,avx512bw,bmi,bmi2,popcnt"
+
+VORLIND_TARGET_BEGIN(VORLIND_AVX512_TARGET)
 
 namespace vorlind::detail::avx512 {
 
-VORLIND_AVX512 inline __m512i load64(const char* p) noexcept
+inline __m512i load64(const char* p) noexcept
 {
     return _mm512_loadu_si512(p);
 }
@@ -25,7 +29,7 @@ VORLIND_AVX512 inline __m512i load64(const char* p) noexcept
 // 64 code units narrowed to bytes with saturation (a unit above 255 becomes
 // 255, or 0 from 0x8000 up: separators both), put back in order after the
 // per-lane pack.
-VORLIND_AVX512 inline __m512i load64(const char16_t* p) noexcept
+inline __m512i load64(const char16_t* p) noexcept
 {
     const __m512i low = _mm512_loadu_si512(p);
     const __m512i high = _mm512_loadu_si512(p + 32);
@@ -36,7 +40,7 @@ VORLIND_AVX512 inline __m512i load64(const char16_t* p) noexcept
 }
 
 // See joinerOfNibble.
-VORLIND_AVX512 inline __m512i joinerTable() noexcept
+inline __m512i joinerTable() noexcept
 {
     // The zeroing form: the plain one trips GCC's uninitialised-use warning.
     return _mm512_maskz_broadcast_i32x4(
@@ -74,14 +78,14 @@ struct BlockSteps {
 
     __m512i joiners;
 
-    VORLIND_AVX512 BlockSteps() noexcept : joiners(joinerTable()) {}
+    BlockSteps() noexcept : joiners(joinerTable()) {}
 
-    [[gnu::always_inline]] VORLIND_AVX512 Block load(const Unit* p) const noexcept
+    [[gnu::always_inline]] Block load(const Unit* p) const noexcept
     {
         return load64(p);
     }
 
-    [[gnu::always_inline]] VORLIND_AVX512 BlockMasks classify(Block v) const noexcept
+    [[gnu::always_inline]] BlockMasks classify(Block v) const noexcept
     {
         const std::uint64_t joins =
             inGeneralRegister<Unit>(_mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
@@ -92,5 +96,7 @@ struct BlockSteps {
 };
 
 } // namespace vorlind::detail::avx512
+
+VORLIND_TARGET_END
 
 #endif

@@ -15,17 +15,18 @@
 #include <array>
 #include <bit>
 
-#define VORLIND_AVX2 __attribute__((target("avx2,bmi,bmi2,popcnt")))
-#define VORLIND_BLOCK_TARGET VORLIND_AVX2
+#define VORLIND_KERNEL_TARGET "avx2,bmi,bmi2,popcnt"
 #include "analysis/scan/block_loop.h"
 #include "analysis/scan/vector_tally.h"
+
+VORLIND_TARGET_BEGIN(VORLIND_KERNEL_TARGET)
 
 namespace vorlind::detail {
 
 namespace {
 
 // Digit and transparent bits of 32 bytes (see joinerOfNibble).
-[[gnu::always_inline]] VORLIND_AVX2 inline BlockMasks halfMasks(__m256i v, __m256i joiners) noexcept
+[[gnu::always_inline]] inline BlockMasks halfMasks(__m256i v, __m256i joiners) noexcept
 {
     const auto joins = static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(joiners, v), v)));
@@ -47,7 +48,7 @@ alignas(32) inline constexpr auto pairTables = [] {
     return tables;
 }();
 
-[[gnu::always_inline]] VORLIND_AVX2 inline __m256i pairTable(std::size_t pair) noexcept
+[[gnu::always_inline]] inline __m256i pairTable(std::size_t pair) noexcept
 {
     return _mm256_load_si256(reinterpret_cast<const __m256i*>(pairTables[pair].data()));
 }
@@ -64,13 +65,13 @@ struct Avx2Steps : NibblePairTally<Lanes256> {
 
     __m256i joiners; // see joinerOfNibble
 
-    VORLIND_AVX2 Avx2Steps() noexcept
+    Avx2Steps() noexcept
         : joiners(_mm256_broadcastsi128_si256(
               _mm_loadu_si128(reinterpret_cast<const __m128i*>(joinerOfNibble))))
     {
     }
 
-    [[gnu::always_inline]] VORLIND_AVX2 Block load(const Unit* p) const noexcept
+    [[gnu::always_inline]] Block load(const Unit* p) const noexcept
     {
         const auto* v = reinterpret_cast<const __m256i*>(p);
         if constexpr (sizeof(Unit) == 1)
@@ -86,7 +87,7 @@ struct Avx2Steps : NibblePairTally<Lanes256> {
                     inOrder)};
     }
 
-    [[gnu::always_inline]] VORLIND_AVX2 BlockMasks classify(const Block& block) const noexcept
+    [[gnu::always_inline]] BlockMasks classify(const Block& block) const noexcept
     {
         const BlockMasks first = halfMasks(block.low, joiners);
         const BlockMasks second = halfMasks(block.high, joiners);
@@ -95,8 +96,8 @@ struct Avx2Steps : NibblePairTally<Lanes256> {
     }
 
     // Adds the starts of a block to the nibble counters.
-    [[gnu::always_inline]] VORLIND_AVX2 void tally(const Block& block, std::uint64_t starts,
-                                                   Counters& c) const noexcept
+    [[gnu::always_inline]] void tally(const Block& block, std::uint64_t starts,
+                                      Counters& c) const noexcept
     {
         c.starts += std::popcount(starts);
         // Bit i of the mask to byte i: each byte takes the mask byte that
@@ -132,6 +133,12 @@ struct Avx2Steps : NibblePairTally<Lanes256> {
 };
 
 } // namespace
+
+} // namespace vorlind::detail
+
+VORLIND_TARGET_END
+
+namespace vorlind::detail {
 
 KernelScans avx2Scans() noexcept
 {

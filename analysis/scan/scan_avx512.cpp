@@ -12,16 +12,18 @@
 
 #include <bit>
 
-#define VORLIND_BLOCK_TARGET VORLIND_AVX512
+#define VORLIND_KERNEL_TARGET VORLIND_AVX512_TARGET
 #include "analysis/scan/block_loop.h"
 #include "analysis/scan/vector_tally.h"
+
+VORLIND_TARGET_BEGIN(VORLIND_KERNEL_TARGET)
 
 namespace vorlind::detail {
 
 namespace {
 
 // A shuffle table that reads digit `first` as 1 and `first + 1` as 16.
-VORLIND_AVX512 inline __m512i pairTable(int first) noexcept
+inline __m512i pairTable(int first) noexcept
 {
     const __m512i index = _mm512_set4_epi32(0x0f0e0d0c, 0x0b0a0908, 0x07060504, 0x03020100);
     const __m512i low = _mm512_maskz_mov_epi8(
@@ -43,13 +45,12 @@ struct Avx512Steps : avx512::BlockSteps<Unit>, NibblePairTally<Lanes512> {
     __m512i fives;
     __m512i sevens;
 
-    VORLIND_AVX512 Avx512Steps() noexcept
+    Avx512Steps() noexcept
         : ones(pairTable(1)), threes(pairTable(3)), fives(pairTable(5)), sevens(pairTable(7))
     {
     }
 
-    [[gnu::always_inline]] VORLIND_AVX512 void tally(Block v, std::uint64_t starts,
-                                                     Counters& c) const noexcept
+    [[gnu::always_inline]] void tally(Block v, std::uint64_t starts, Counters& c) const noexcept
     {
         starts = avx512::inGeneralRegister<Unit>(starts);
         // A start's low nibble is its digit; every other byte reads as zero.
@@ -62,6 +63,12 @@ struct Avx512Steps : avx512::BlockSteps<Unit>, NibblePairTally<Lanes512> {
 };
 
 } // namespace
+
+} // namespace vorlind::detail
+
+VORLIND_TARGET_END
+
+namespace vorlind::detail {
 
 KernelScans avx512Scans() noexcept
 {

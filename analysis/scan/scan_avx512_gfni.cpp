@@ -13,11 +13,13 @@
 #include "analysis/scan/avx512_blocks.h"
 
 #include <bit>
+#include <utility>
 
-#define VORLIND_AVX512_GFNI __attribute__((target("avx512f,avx512bw,gfni,avx512bitalg,bmi,bmi2,popcnt")))
-#define VORLIND_BLOCK_TARGET VORLIND_AVX512_GFNI
+#define VORLIND_KERNEL_TARGET "avx512f,avx512bw,gfni,avx512bitalg,bmi,bmi2,popcnt"
 #include "analysis/scan/block_loop.h"
 #include "analysis/scan/vector_tally.h"
+
+VORLIND_TARGET_BEGIN(VORLIND_KERNEL_TARGET)
 
 namespace vorlind::detail {
 
@@ -37,14 +39,13 @@ struct Avx512GfniSteps : avx512::BlockSteps<Unit>, LaneTally<Lanes512> {
     __m512i oneHot;    // shuffle table: low nibble 1-8 to bit 0-7; 9 and others to 0
     __m512i bitOfByte; // byte i of every 8 is 1 << i
 
-    VORLIND_AVX512_GFNI Avx512GfniSteps() noexcept
+    Avx512GfniSteps() noexcept
         : oneHot(_mm512_set4_epi32(0, 0x80, 0x40201008, 0x04020100)),
           bitOfByte(_mm512_set1_epi64(static_cast<long long>(0x8040201008040201ULL)))
     {
     }
 
-    [[gnu::always_inline]] VORLIND_AVX512_GFNI void tally(Block v, std::uint64_t starts,
-                                                          Counters& c) const noexcept
+    [[gnu::always_inline]] void tally(Block v, std::uint64_t starts, Counters& c) const noexcept
     {
         starts = avx512::inGeneralRegister<Unit>(starts);
         const __m512i oneHotStarts = _mm512_maskz_shuffle_epi8(starts, oneHot, v);
@@ -53,21 +54,35 @@ struct Avx512GfniSteps : avx512::BlockSteps<Unit>, LaneTally<Lanes512> {
         c.starts += std::popcount(starts);
     }
 
-    // Byte i of every 8 into the 64-bit sums of digit i + 1.
-    [[gnu::always_inline]] VORLIND_AVX512_GFNI void
-    flush(const Counters& c, Sums& sums) const noexcept
+    [[gnu::always_inline]] void flush(const Counters& c, Sums& sums) const noexcept
     {
-        for (unsigned i = 0; i < 8; ++i) {
-            const __m512i byte = _mm512_set1_epi64(static_cast<long long>(0xffULL << (8 * i)));
-            sums.lanes[i] = _mm512_add_epi64(
-                sums.lanes[i],
-                _mm512_sad_epu8(_mm512_and_si512(c.bytes, byte), _mm512_setzero_si512()));
-        }
+        flushBytes(c.bytes, sums, std::make_index_sequence<8>{});
         sums.starts += c.starts;
+    }
+
+    // Byte i of every 8 into the 64-bit sums of digit i + 1, written out
+    // byte by byte (a fold over the indices): as a loop, GCC's -O2 kept it
+    // rolled and built each byte's mask at run time.
+    template <std::size_t... I>
+    [[gnu::always_inline]] static void flushBytes(__m512i bytes, Sums& sums,
+                                                  std::index_sequence<I...>) noexcept
+    {
+        ((sums.lanes[I] = _mm512_add_epi64(
+              sums.lanes[I],
+              _mm512_sad_epu8(
+                  _mm512_and_si512(bytes, _mm512_set1_epi64(static_cast<long long>(0xffULL << (8 * I)))),
+                  _mm512_setzero_si512()))),
+         ...);
     }
 };
 
 } // namespace
+
+} // namespace vorlind::detail
+
+VORLIND_TARGET_END
+
+namespace vorlind::detail {
 
 KernelScans avx512GfniScans() noexcept
 {

@@ -10,10 +10,12 @@
 
 #include <limits>
 #include <type_traits>
+#include <utility>
 
-#define VORLIND_SSE2 __attribute__((target("sse2")))
-#define VORLIND_BLOCK_TARGET VORLIND_SSE2
+#define VORLIND_KERNEL_TARGET "sse2"
 #include "analysis/scan/block_loop.h"
+
+VORLIND_TARGET_BEGIN(VORLIND_KERNEL_TARGET)
 
 namespace vorlind::detail {
 
@@ -21,7 +23,7 @@ namespace {
 
 // '1'-'9' moved to the bottom of the signed range: digits are the bytes below
 // -128 + 9 after adding 128 - '1'.
-VORLIND_SSE2 inline std::uint64_t digitBits(__m128i v) noexcept
+[[gnu::always_inline]] inline std::uint64_t digitBits(__m128i v) noexcept
 {
     const __m128i shifted = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(128 - '1')));
     return static_cast<std::uint16_t>(
@@ -29,7 +31,7 @@ VORLIND_SSE2 inline std::uint64_t digitBits(__m128i v) noexcept
 }
 
 // ',' and '.' are the only bytes that read '.' with bit 1 set.
-VORLIND_SSE2 inline std::uint64_t transparentBits(__m128i v) noexcept
+[[gnu::always_inline]] inline std::uint64_t transparentBits(__m128i v) noexcept
 {
     const __m128i commaOrPoint = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('.'));
     const __m128i zero = _mm_cmpeq_epi8(v, _mm_set1_epi8('0'));
@@ -49,33 +51,45 @@ struct Sse2Steps : DigitSums {
     };
     using Counters = std::int64_t[16];
 
-    [[gnu::always_inline]] VORLIND_SSE2 Block load(const Unit* p) const noexcept
+    // The quarters are written out one by one (a fold over their indices)
+    // rather than looped over: GCC's -O2 left such loops rolled, and the
+    // quarters went to memory and back.
+    [[gnu::always_inline]] Block load(const Unit* p) const noexcept
     {
-        Block block;
-        block.p = p;
-        const auto* v = reinterpret_cast<const __m128i*>(p);
-        for (unsigned i = 0; i < 4; ++i) {
-            // Code units narrowed to bytes with saturation: a unit above 255
-            // becomes 255 (or 0 for 0x8000 and up, read as negative), both
-            // separators, so none outside ASCII can pass for a digit or a
-            // transparent byte.
-            if constexpr (sizeof(Unit) == 2)
-                block.quarters[i] = _mm_packus_epi16(_mm_loadu_si128(v + 2 * i),
-                                                     _mm_loadu_si128(v + 2 * i + 1));
-            else
-                block.quarters[i] = _mm_loadu_si128(v + i);
-        }
-        return block;
+        return loadQuarters(p, std::make_index_sequence<4>{});
     }
 
-    [[gnu::always_inline]] VORLIND_SSE2 BlockMasks classify(const Block& block) const noexcept
+    [[gnu::always_inline]] BlockMasks classify(const Block& block) const noexcept
     {
-        BlockMasks masks{0, 0};
-        for (unsigned i = 0; i < 4; ++i) {
-            masks.digits |= digitBits(block.quarters[i]) << (16 * i);
-            masks.transparent |= transparentBits(block.quarters[i]) << (16 * i);
-        }
-        return masks;
+        return classifyQuarters(block, std::make_index_sequence<4>{});
+    }
+
+    template <std::size_t... Q>
+    [[gnu::always_inline]] static Block loadQuarters(const Unit* p,
+                                                     std::index_sequence<Q...>) noexcept
+    {
+        return {p, {quarter<Q>(reinterpret_cast<const __m128i*>(p))...}};
+    }
+
+    template <std::size_t Q>
+    [[gnu::always_inline]] static __m128i quarter(const __m128i* v) noexcept
+    {
+        // Code units narrowed to bytes with saturation: a unit above 255
+        // becomes 255 (or 0 for 0x8000 and up, read as negative), both
+        // separators, so none outside ASCII can pass for a digit or a
+        // transparent byte.
+        if constexpr (sizeof(Unit) == 2)
+            return _mm_packus_epi16(_mm_loadu_si128(v + 2 * Q), _mm_loadu_si128(v + 2 * Q + 1));
+        else
+            return _mm_loadu_si128(v + Q);
+    }
+
+    template <std::size_t... Q>
+    [[gnu::always_inline]] static BlockMasks classifyQuarters(const Block& block,
+                                                              std::index_sequence<Q...>) noexcept
+    {
+        return {((digitBits(block.quarters[Q]) << (16 * Q)) | ...),
+                ((transparentBits(block.quarters[Q]) << (16 * Q)) | ...)};
     }
 
     [[gnu::always_inline]] void tally(const Block& block, std::uint64_t starts,
@@ -88,7 +102,7 @@ struct Sse2Steps : DigitSums {
         }
     }
 
-    void flush(const Counters& byNibble, Sums& sums) const noexcept
+    [[gnu::always_inline]] void flush(const Counters& byNibble, Sums& sums) const noexcept
     {
         for (int d = FirstDigit; d <= LastDigit; ++d)
             sums[d] += byNibble[d];
@@ -96,6 +110,12 @@ struct Sse2Steps : DigitSums {
 };
 
 } // namespace
+
+} // namespace vorlind::detail
+
+VORLIND_TARGET_END
+
+namespace vorlind::detail {
 
 KernelScans sse2Scans() noexcept
 {

@@ -3,7 +3,7 @@
 // The starts are tallied into counts packed in a register: one by one where a
 // block has few, eight bytes at a time where it is crowded.
 
-#define VORLIND_BLOCK_TARGET // plain C++: any CPU
+// Plain C++ for any CPU: no VORLIND_KERNEL_TARGET.
 #include "analysis/scan/block_loop.h"
 #include "analysis/scan/scan_kernels.h"
 
@@ -20,6 +20,17 @@ namespace {
 // loaded, big-endian after a byte swap, and nothing else.
 static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
               "a mixed-endian machine needs its own word loads");
+
+// The loops over a block's eight words are unrolled at any optimisation
+// level: GCC's -O2 leaves them rolled, and the words then went through
+// memory and the shifts took their amounts from a counter. Clang unrolls
+// them at -O2 already, and told to, it gave up vectorising the narrowing of
+// code units: a third more instructions for UTF-16 (callgrind).
+#if defined(__clang__)
+#define VORLIND_UNROLL_WORDS
+#else
+#define VORLIND_UNROLL_WORDS _Pragma("GCC unroll 8")
+#endif
 
 inline constexpr std::uint64_t EveryByte = 0x0101010101010101U;
 inline constexpr std::uint64_t HighBits = 0x8080808080808080U;
@@ -83,6 +94,7 @@ template <typename Unit>
 [[gnu::always_inline]] inline BlockMasks blockMasks(const Unit* p, std::uint64_t (&words)[8]) noexcept
 {
     BlockMasks masks{0, 0};
+    VORLIND_UNROLL_WORDS
     for (unsigned i = 0; i < 8; ++i) {
         const std::uint64_t word = loadWord(p + 8 * i);
         words[i] = word;
@@ -133,6 +145,7 @@ inline constexpr auto twoStartCounts = [] {
                                                        std::uint64_t starts) noexcept
 {
     std::uint64_t sum = 0;
+    VORLIND_UNROLL_WORDS
     for (unsigned i = 0; i < 8; ++i) {
         const std::uint64_t nibbles = words[i] & lowNibbleOfBits[(starts >> (8 * i)) & 0xffU];
         const std::uint64_t inPairs = nibbles | (nibbles >> 8); // the low byte of each 16 bits
@@ -205,7 +218,10 @@ struct SwarSteps : DigitSums {
         packed += blockCounts;
     }
 
-    void flush(Counters packed, Sums& sums) const noexcept { addPackedCounts(packed, sums); }
+    [[gnu::always_inline]] void flush(Counters packed, Sums& sums) const noexcept
+    {
+        addPackedCounts(packed, sums);
+    }
 };
 
 } // namespace

@@ -4,14 +4,15 @@
 // others leave of it. The AVX2 and AVX-512 BW kernels count in nibbles, two
 // digits a byte, and empty the nibbles into those lanes before they overflow.
 //
-// Included, like block_loop.h and after it, by kernel files that have defined
-// VORLIND_BLOCK_TARGET: the generic code here inlines the width's own
-// instructions, so it must be compiled for them.
+// Included, like block_loop.h, by kernel files that have defined
+// VORLIND_KERNEL_TARGET: the generic code here inlines the width's own
+// instructions, so it is compiled for them, in a target region of its own
+// and an unnamed namespace (see block_loop.h).
 
 #pragma once
 
-#ifndef VORLIND_BLOCK_TARGET
-#error "define VORLIND_BLOCK_TARGET (the kernel's target attribute) first"
+#ifndef VORLIND_KERNEL_TARGET
+#error "define VORLIND_KERNEL_TARGET (the kernel's target) first"
 #endif
 
 #if defined(__x86_64__)
@@ -20,9 +21,13 @@
 
 #include "analysis/digit_array.h"
 #include "analysis/scan/block_scan.h"
+#include "analysis/scan/kernel_target.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+
+VORLIND_TARGET_BEGIN(VORLIND_KERNEL_TARGET)
 
 namespace vorlind::detail {
 
@@ -41,7 +46,7 @@ struct LaneTally {
         std::int64_t starts;
     };
 
-    VORLIND_BLOCK_TARGET void addTo(const Sums& sums, DigitArray<std::int64_t>& counts) const noexcept
+    void addTo(const Sums& sums, DigitArray<std::int64_t>& counts) const noexcept
     {
         std::int64_t firstEight[8];
         for (std::size_t i = 0; i < 8; ++i) {
@@ -68,8 +73,8 @@ struct NibblePairTally : LaneTally<Vector> {
         std::int64_t starts; // of every digit
     };
 
-    [[gnu::always_inline]] VORLIND_BLOCK_TARGET void
-    flush(const Counters& c, typename LaneTally<Vector>::Sums& sums) const noexcept
+    [[gnu::always_inline]] void flush(const Counters& c,
+                                      typename LaneTally<Vector>::Sums& sums) const noexcept
     {
         addNibbles(c.ones, sums.lanes[0], sums.lanes[1]);
         addNibbles(c.threes, sums.lanes[2], sums.lanes[3]);
@@ -79,8 +84,7 @@ struct NibblePairTally : LaneTally<Vector> {
     }
 
     // Both nibbles of every byte summed into 64-bit lanes.
-    [[gnu::always_inline]] VORLIND_BLOCK_TARGET static void addNibbles(Vector pair, Vector& low,
-                                                                       Vector& high) noexcept
+    [[gnu::always_inline]] static void addNibbles(Vector pair, Vector& low, Vector& high) noexcept
     {
         const Vector nibble = Vector{} + 0x0f0f0f0f0f0f0f0fLL;
         if constexpr (sizeof(Vector) == 32) {
@@ -96,5 +100,7 @@ struct NibblePairTally : LaneTally<Vector> {
 } // namespace
 
 } // namespace vorlind::detail
+
+VORLIND_TARGET_END
 
 #endif
