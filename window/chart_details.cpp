@@ -2,7 +2,7 @@
 
 #include "analysis/leading_digit_tally.h"
 #include "window/forms/form_label.h"
-#include "window/report/fit_report.h"
+#include "window/fit_wording.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,34 +15,6 @@
 
 namespace vorlind {
 
-namespace {
-
-[[nodiscard]] QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-[[nodiscard]] QString percent(double share)
-{
-    return QString::number(share * 100, 'f', 1);
-}
-
-// Counts grouped in thousands with commas, as the tooltips write them.
-[[nodiscard]] QString grouped(std::int64_t count)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qlonglong>(count));
-}
-
-// z with its direction, two decimals; one that rounds to zero has no sign.
-[[nodiscard]] QString signedZ(const DigitFit& digit)
-{
-    if (digit.z < 0.005)
-        return QStringLiteral("0.00");
-    const QString z = QString::number(digit.z, 'f', 2);
-    return digit.observedShare < digit.expectedShare ? QLatin1Char('-') + z : QLatin1Char('+') + z;
-}
-
-} // namespace
 
 ChartDetails::ChartDetails(QWidget* form, const forms::FormLabel* frame) : QObject(form), form_(form), frame_(frame)
 {
@@ -53,19 +25,20 @@ ChartTexts ChartDetails::describe(const LeadingDigitTally& tally, const PerMille
 {
     fit_ = fitStatistics(tally);
     actual_ = actual;
+    const FitWording words;
     ChartTexts texts;
     for (int d = FirstDigit; d <= LastDigit; ++d) {
-        texts.barToolTips[d] = fromUtf8(digitSummary(fit_, d));
+        texts.barToolTips[d] = words.digitSummary(fit_, d);
         const DigitFit& digit = fit_.digits[d];
-        texts.expectedBarNames[d] = tr("digit %1, expected %2 %").arg(d).arg(percent(digit.expectedShare));
-        texts.actualBarNames[d] = tr("digit %1, actual %2 %").arg(d).arg(percent(digit.observedShare));
-        texts.digitLines[d] = tr("digit %1: actual %2 %, expected %3 %, %4 of %5 values, z = %6")
+        texts.expectedBarNames[d] = tr("digit %1, expected %2").arg(d).arg(words.percent(digit.expectedShare));
+        texts.actualBarNames[d] = tr("digit %1, actual %2").arg(d).arg(words.percent(digit.observedShare));
+        texts.digitLines[d] = tr("digit %1: actual %2, expected %3, %4 of %5 values, z = %6")
                                   .arg(d)
-                                  .arg(percent(digit.observedShare), percent(digit.expectedShare),
-                                       grouped(digit.count), grouped(fit_.total), signedZ(digit));
+                                  .arg(words.percent(digit.observedShare), words.percent(digit.expectedShare),
+                                       words.count(digit.count), words.count(fit_.total), words.signedZ(digit));
     }
-    texts.verdict = fromUtf8(fitVerdict(fit_));
-    QString band = fromUtf8(std::string(vorlind::describe(fit_.band)));
+    texts.verdict = words.verdict(fit_);
+    QString band = words.bandName(fit_.band);
     band[0] = band[0].toUpper();
     texts.heardOnGo = fit_.total < 300 ? tr("%1. %2, fewer than 300 values").arg(caption, band)
                                        : tr("%1. %2").arg(caption, band);
@@ -82,7 +55,7 @@ QMimeData* ChartDetails::chartData(QMimeData* data) const
 
 QMimeData* ChartDetails::tableData(QMimeData* data) const
 {
-    data->setText(fromUtf8(tabSeparatedTable(fit_, actual_)));
+    data->setText(FitWording().spreadsheetTable(fit_, actual_));
     return data;
 }
 

@@ -58,12 +58,12 @@ constexpr DigitArray<float> ExpectedBarLeft{{5160, 5745, 6315, 6900, 7485, 8055,
 constexpr DigitArray<float> ActualBarLeft{{5400, 5985, 6555, 7140, 7725, 8295, 8880, 9465, 10035}};
 
 // The text box's small font: "Small Fonts" 6 pt where the system has it,
-// else a small sans-serif of the same size. It grows with the form when the
-// interface font is larger than the form was laid out for.
-[[nodiscard]] QFont smallFont()
+// else a small sans-serif of the same size. It grows with the form (a larger
+// interface font, a long caption, the zoom).
+[[nodiscard]] QFont smallFont(double formScale)
 {
     QFont font(QStringLiteral("Small Fonts"));
-    font.setPointSizeF(6 * forms::interfaceFontScale());
+    font.setPointSizeF(6 * formScale);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -92,13 +92,12 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
 // are left, top, width, height in twips.
 void Form1::layOutControls()
 {
-    resetButton_ = addButton("Command2", QStringLiteral("&Reset"), {120, 4320, 855, 615});
-    goButton_ = addButton("Command1", QStringLiteral("&Go"), {1080, 4320, 3495, 615});
+    resetButton_ = addButton("Command2", tr("&Reset"), {120, 4320, 855, 615});
+    goButton_ = addButton("Command1", tr("&Go"), {1080, 4320, 3495, 615});
     textBox_ = new textbox::TextBox(this);
     addControl(textBox_, "Text1", {120, 360, 4455, 3855});
-    textBox_->setFont(smallFont());
 
-    creditLine_ = addLabel("Label9", QStringLiteral("Vorlind - leading digits against the logarithmic law"),
+    creditLine_ = addLabel("Label9", tr("Vorlind - leading digits against the logarithmic law"),
                        {4800, 4800, 5880, 315});
     creditLine_->setCaptionAlignment(Centred);
 
@@ -110,11 +109,11 @@ void Form1::layOutControls()
     expectedSwatch_->setBackColor(Cyan);
     expectedSwatch_->setSingleBorder();
 
-    actualLegend_ = addLabel("Label6", QStringLiteral("Actual"), {9840, 240, 450, 195});
+    actualLegend_ = addLabel("Label6", tr("Actual"), {9840, 240, 450, 195});
     actualLegend_->setAutoSize();
     actualLegend_->setTransparentBackground();
 
-    expectedLegend_ = addLabel("Label5", QStringLiteral("Expected"), {8400, 240, 675, 195});
+    expectedLegend_ = addLabel("Label5", tr("Expected"), {8400, 240, 675, 195});
     expectedLegend_->setAutoSize();
     expectedLegend_->setTransparentBackground();
 
@@ -134,7 +133,7 @@ void Form1::layOutControls()
         expectedBars_[d]->setCaptionAlignment(Centred);
     }
 
-    textCaption_ = addLabel("Label1", QStringLiteral("Text for analysis:"), {120, 120, 4455, 255});
+    textCaption_ = addLabel("Label1", tr("Text for analysis:"), {120, 120, 4455, 255});
     // Assistive tools name the text box by its caption, and relate the two.
     textCaption_->setBuddy(textBox_);
 
@@ -155,6 +154,8 @@ void Form1::layOutControls()
 
     setTabOrder(textBox_, goButton_);
     setTabOrder(goButton_, resetButton_);
+    // The form's scale makes room for the captions now that they are set.
+    placeControls();
 }
 
 // The chart's helpers, its keys, and the controls whose events it takes.
@@ -181,6 +182,16 @@ void Form1::wireChart()
         connect(digitKeys_[d], &QShortcut::activated, numberFinder_, [this, d] { numberFinder_->findFirst(d); });
     }
 
+    // The zoom, as browsers have it: Ctrl+Plus (Ctrl+= on keyboards where
+    // plus needs Shift), Ctrl+Minus, and Ctrl+0 back to the desktop's size.
+    const auto zoomKey = [this](QKeySequence keys, void (Form::*zoom)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, zoom);
+    };
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Plus), &Form::zoomIn);
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Form::zoomIn);
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Minus), &Form::zoomOut);
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_0), &Form::resetZoom);
+
     // A click on the frame gives it the focus, so Ctrl+C there copies the
     // chart; Tab reaches it once a chart is drawn.
     chartFrame_->setFocusPolicy(Qt::ClickFocus);
@@ -197,12 +208,12 @@ void Form1::wireChart()
     }
 }
 
-// The interface font changed: the text box's small font follows it.
+// The form's scale changed: the text box's small font follows it.
 void Form1::placeControls()
 {
-    if (textBox_ != nullptr)
-        textBox_->setFont(smallFont());
     Form::placeControls();
+    if (textBox_ != nullptr)
+        textBox_->setFont(smallFont(formScale()));
 }
 
 // Before the window first shows: narrow, with the chart out of view.
@@ -215,13 +226,13 @@ void Form1::formLoad()
 // Go: analyse the text and draw the chart, or say there was nothing to count.
 void Form1::goClick()
 {
-    forms::setMousePointer(MousePointer::Hourglass);
+    forms::setMousePointer(*this, MousePointer::Hourglass);
     const LeadingDigitTally tally = scanLeadingDigits(utf16View(textBox_->text()));
     if (tally.total <= 0)
-        forms::showMessage(this, QStringLiteral("No numbers found"));
+        forms::showMessage(this, tr("No numbers found"));
     else
         drawChart(tally);
-    forms::setMousePointer(MousePointer::Default);
+    forms::setMousePointer(*this, MousePointer::Default);
 }
 
 // Reset: clear the text, as an edit that Undo takes back. The chart stays as
@@ -250,7 +261,9 @@ void Form1::drawChart(const LeadingDigitTally& tally)
         expectedBars_[d]->setTwipsTop(layout.expectedBars[d].top);
     }
     chartFrame_->setTwipsTop(layout.frameTop);
-    chartFrame_->setCaption(QString::fromStdString(layout.frameCaption));
+    // The layout's caption is the English one; the window says it in the
+    // user's language.
+    chartFrame_->setCaption(tr("%1 Values Analysed").arg(tally.total));
     baseline_->setY1(static_cast<float>(layout.baselineY));
     baseline_->setY2(static_cast<float>(layout.baselineY));
 

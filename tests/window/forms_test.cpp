@@ -98,20 +98,22 @@ TEST(Form, OuterWidthReadsBackAsSetAndSizesTheClientArea)
 }
 
 // The pointer is a setting, not a stack: two hourglasses are undone by one
-// default, or the wait cursor would outlive the work.
+// default, or the wait cursor would outlive the work. It is the form's own,
+// never the application's.
 TEST(MousePointer, SettingItTwiceIsUndoneByOneDefault)
 {
-    setMousePointer(MousePointer::Hourglass);
-    setMousePointer(MousePointer::Hourglass);
-    EXPECT_EQ(mousePointer(), MousePointer::Hourglass);
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    TestForm form;
+    setMousePointer(form, MousePointer::Hourglass);
+    setMousePointer(form, MousePointer::Hourglass);
+    EXPECT_EQ(mousePointer(form), MousePointer::Hourglass);
+    EXPECT_EQ(form.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    setMousePointer(MousePointer::Default);
-    EXPECT_EQ(mousePointer(), MousePointer::Default);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    setMousePointer(MousePointer::Default);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    setMousePointer(form, MousePointer::Default);
+    EXPECT_EQ(mousePointer(form), MousePointer::Default);
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+    setMousePointer(form, MousePointer::Default);
+    EXPECT_EQ(mousePointer(form), MousePointer::Default);
 }
 
 } // namespace

@@ -3,23 +3,106 @@
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QString>
 
+#include <algorithm>
+#include <array>
 #include <ranges>
 
 namespace vorlind::forms {
+
+namespace {
+
+constexpr std::array ZoomSteps{50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+
+// Room a caption needs beside its text, in design pixels: a button's bevel
+// and margins, a label's indent.
+constexpr double ButtonMargin = 12;
+constexpr double LabelMargin = 2;
+
+[[nodiscard]] QString withoutAccessKey(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(u'&');
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return caption;
+}
+
+} // namespace
 
 Form::Form(float clientWidth, float clientHeight, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       outerWidth_(clientWidth),
-      clientHeight_(clientHeight)
+      clientHeight_(clientHeight),
+      scale_(interfaceFontScale(*this))
 {
     applySize();
+}
+
+void Form::setZoomPercent(int percent)
+{
+    const auto nearest = std::ranges::min_element(ZoomSteps, {}, [percent](int step) { return std::abs(step - percent); });
+    if (*nearest == zoomPercent_)
+        return;
+    zoomPercent_ = *nearest;
+    applyZoomToFont();
+    placeControls();
+}
+
+void Form::zoomIn()
+{
+    const auto next = std::ranges::upper_bound(ZoomSteps, zoomPercent_);
+    if (next != ZoomSteps.end())
+        setZoomPercent(*next);
+}
+
+void Form::zoomOut()
+{
+    const auto below = std::ranges::lower_bound(ZoomSteps, zoomPercent_);
+    if (below != ZoomSteps.begin())
+        setZoomPercent(*std::prev(below));
+}
+
+void Form::applyZoomToFont()
+{
+    if (zoomPercent_ == 100) {
+        setFont(QFont()); // the application's, as it changes
+        return;
+    }
+    QFont font = QApplication::font();
+    const double zoom = zoomPercent_ / 100.0;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    else
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * zoom + 0.5)));
+    setFont(font);
+}
+
+double Form::captionRoom(double fontScale) const
+{
+    const QFontMetricsF metrics(QApplication::font(), this);
+    const double pixelsPerTwip = fontScale / TwipsPerPixel;
+    double room = 1;
+    const auto needs = [&](const QString& caption, float widthTwips, double margin) {
+        if (caption.isEmpty() || widthTwips <= 0)
+            return;
+        const double wanted = metrics.horizontalAdvance(withoutAccessKey(caption)) + margin * fontScale;
+        room = std::max(room, wanted / (widthTwips * pixelsPerTwip));
+    };
+    for (const auto& [control, place] : placed_)
+        if (const auto* button = qobject_cast<const QPushButton*>(control))
+            needs(button->text(), place.width, ButtonMargin);
+    for (const FormLabel* label : findChildren<FormLabel*>(Qt::FindDirectChildrenOnly))
+        if (!label->isAutoSize())
+            needs(label->text(), label->twips().width, LabelMargin);
+    return room;
 }
 
 void Form::setOuterWidthTwips(float width)
@@ -38,6 +121,8 @@ void Form::applySize()
 
 void Form::placeControls()
 {
+    const double fontScale = interfaceFontScale(*this);
+    scale_ = fontScale * captionRoom(fontScale) * zoomPercent_ / 100.0;
     const TwipsScale scale = twipsScaleOf(*this);
     for (const auto& [control, place] : placed_)
         control->setGeometry(scale.pixelRect(place));
@@ -53,6 +138,9 @@ bool Form::event(QEvent* event)
     // Moved to a screen of another dpi or scale.
     if (event->type() == QEvent::ScreenChangeInternal)
         placeControls();
+    // A zoomed font is the application's, enlarged: it follows the desktop's.
+    if (event->type() == QEvent::ApplicationFontChange && zoomPercent_ != 100)
+        applyZoomToFont();
     return QWidget::event(event);
 }
 
