@@ -20,6 +20,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -219,7 +220,19 @@ void Form1::placeControls()
 // Before the window first shows: narrow, with the chart out of view.
 void Form1::formLoad()
 {
-    setOuterWidthTwips(NarrowWidth);
+    // A Wayland window can neither learn where it stands nor move itself, so
+    // one that widened at the first Go could grow off the right edge of the
+    // screen, and the compositor would not move it back. There it opens at
+    // its full width, the chart's place empty until Go: the compositor places
+    // the whole window on the screen.
+    const bool placesItself = !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+    setOuterWidthTwips(placesItself ? NarrowWidth : WideWidth);
+    // No bars before there is a chart to draw.
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        expectedBars_[d]->hide();
+        actualBars_[d]->hide();
+    }
+    baseline_->hide();
     textBox_->setFocus();
 }
 
@@ -287,6 +300,11 @@ void Form1::drawChart(const LeadingDigitTally& tally)
     copyBothKey_->setEnabled(true);
     for (int d = FirstDigit; d <= LastDigit; ++d)
         digitKeys_[d]->setEnabled(true);
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        expectedBars_[d]->show();
+        actualBars_[d]->show();
+    }
+    baseline_->show();
     setOuterWidthTwips(WideWidth);
 
     // The chart becomes a control after Reset, and a screen reader hears what

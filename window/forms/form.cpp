@@ -7,8 +7,11 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QString>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -109,10 +112,30 @@ void Form::setOuterWidthTwips(float width)
 {
     outerWidth_ = width;
     applySize();
+    keepOnScreen();
+}
+
+// A window that grows near the screen's right edge moves left so that it
+// stays whole on the screen, where the platform lets a program move its
+// windows (not Wayland: there the form opens wide, see Form1).
+void Form::keepOnScreen()
+{
+    const QScreen* on = screen();
+    if (!isVisible() || on == nullptr)
+        return;
+    const QRect available = on->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int right = frame.left() + (frame.width() - geometry().width()) + width() - 1;
+    const int over = std::min(right - available.right(), frame.left() - available.left());
+    if (over > 0)
+        move(pos() - QPoint(over, 0));
 }
 
 void Form::applySize()
 {
+    // While maximised at the compositor's size, the form's own waits.
+    if (freedForMaximising_)
+        return;
     const TwipsScale scale = twipsScaleOf(*this);
     // Zero until a window manager has framed the shown window.
     const int frame = isVisible() ? frameGeometry().width() - geometry().width() : 0;
@@ -154,6 +177,38 @@ void Form::changeEvent(QEvent* event)
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The form has a fixed size and offers no maximise button, yet a title
+    // bar that Qt draws itself (Wayland) offers one, and so does a
+    // double-click on it. A Wayland compositor that honours the request
+    // expects the window to take the size it gives and ends the program when
+    // it keeps its own; so once asked, the size is freed before the answer
+    // comes, taken as given, and the window asks back for its normal state.
+    if (QWindow* window = windowHandle(); window != nullptr && !watchesMaximising_) {
+        watchesMaximising_ = true;
+        connect(window, &QWindow::windowStateChanged, this, [this, window](Qt::WindowState state) {
+            if (state == Qt::WindowNoState) {
+                // The compositor's answer (not our own request): the form's
+                // own size again.
+                if (freedForMaximising_ && !askingForNormal_) {
+                    QTimer::singleShot(0, this, [this] {
+                        freedForMaximising_ = false;
+                        applySize();
+                    });
+                }
+                return;
+            }
+            if (state != Qt::WindowMaximized && state != Qt::WindowFullScreen)
+                return;
+            freedForMaximising_ = true;
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            QTimer::singleShot(0, window, [this, window] {
+                askingForNormal_ = true;
+                window->setWindowStates(Qt::WindowNoState);
+                askingForNormal_ = false;
+            });
+        });
+    }
     setOuterWidthTwips(outerWidth_);
 }
 

@@ -83,6 +83,7 @@ protected:
 
 private:
     void applySize();
+    void keepOnScreen();
     void applyZoomToFont();
     // How much wider than at design the widest caption needs its control, at
     // the interface font's scale: 1 when every caption fits.
@@ -92,6 +93,9 @@ private:
     float clientHeight_;
     double scale_ = 1;
     int zoomPercent_ = 100;
+    bool watchesMaximising_ = false;
+    bool freedForMaximising_ = false;
+    bool askingForNormal_ = false;
     // Controls other than labels and lines, which keep their own twips.
     std::vector<std::pair<QWidget*, TwipsRect>> placed_;
 };
