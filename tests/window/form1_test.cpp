@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -322,6 +323,22 @@ TEST_F(Form1Test, AccessKeysActAsTheButtons)
     QTest::keyClick(goButton(), Qt::Key_Space);
     EXPECT_EQ(goes.count(), 2);
     EXPECT_EQ(control<FormLabel>("Label4")->text(), "2 Values Analysed");
+}
+
+// A window near the screen's right edge, widened by Go, moves left so that it
+// stays whole on the screen; one with room to grow stays where it is.
+TEST_F(Form1Test, WideningNearTheRightEdgeKeepsTheWindowOnTheScreen)
+{
+    const QRect screen = form.screen()->availableGeometry();
+    form.move(screen.right() - 350, screen.top() + 40);
+    go(QStringLiteral("12 345 6789"));
+    EXPECT_EQ(form.frameGeometry().width(), 727);
+    EXPECT_LE(form.frameGeometry().right(), screen.right());
+    EXPECT_EQ(form.frameGeometry().top(), screen.top() + 40);
+
+    form.move(screen.left() + 10, screen.top() + 40);
+    form.setOuterWidthTwips(10900);
+    EXPECT_EQ(form.pos(), QPoint(screen.left() + 10, screen.top() + 40));
 }
 
 // The zoom keys scale the whole form, the text box's font with it, in steps

@@ -37,7 +37,7 @@
     <message>
         <source>%1 %</source>
         <comment>a percentage</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>p &lt; %1</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Kolmogorov-Smirnov %1 against %2 at 5 %: %3</source>
-        <translation>Kolmogorow-Smirnow %1 gegenüber %2 bei 5 %: %3</translation>
+        <translation>Kolmogorow-Smirnow %1 gegenüber %2 bei 5&#xa0;%: %3</translation>
     </message>
     <message>
         <source>Caution: fewer than %1 values, so the verdict is weak.</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Actual ‰</source>
-        <translation>Tatsächlich ‰</translation>
+        <translation>Tatsächlich&#xa0;‰</translation>
     </message>
     <message>
         <source>Expected ‰</source>
-        <translation>Erwartet ‰</translation>
+        <translation>Erwartet&#xa0;‰</translation>
     </message>
     <message>
         <source>z</source>

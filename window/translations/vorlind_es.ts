@@ -37,7 +37,7 @@
     <message>
         <source>%1 %</source>
         <comment>a percentage</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>p &lt; %1</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Kolmogorov-Smirnov %1 against %2 at 5 %: %3</source>
-        <translation>Kolmogórov-Smirnov %1 frente a %2 al 5 %: %3</translation>
+        <translation>Kolmogórov-Smirnov %1 frente a %2 al 5&#xa0;%: %3</translation>
     </message>
     <message>
         <source>Caution: fewer than %1 values, so the verdict is weak.</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Actual ‰</source>
-        <translation>Real ‰</translation>
+        <translation>Real&#xa0;‰</translation>
     </message>
     <message>
         <source>Expected ‰</source>
-        <translation>Esperado ‰</translation>
+        <translation>Esperado&#xa0;‰</translation>
     </message>
     <message>
         <source>z</source>

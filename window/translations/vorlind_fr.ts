@@ -9,27 +9,27 @@
     </message>
     <message>
         <source>Cannot read %1: there is no such file.</source>
-        <translation>Impossible de lire %1 : ce fichier n’existe pas.</translation>
+        <translation>Impossible de lire %1&#xa0;: ce fichier n’existe pas.</translation>
     </message>
     <message>
         <source>Cannot read %1: it is a folder, not a file.</source>
-        <translation>Impossible de lire %1 : c’est un dossier, pas un fichier.</translation>
+        <translation>Impossible de lire %1&#xa0;: c’est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>Cannot read %1: permission denied.</source>
-        <translation>Impossible de lire %1 : permission refusée.</translation>
+        <translation>Impossible de lire %1&#xa0;: permission refusée.</translation>
     </message>
     <message>
         <source>Cannot read %1: it is not a text file (it holds NUL bytes).</source>
-        <translation>Impossible de lire %1 : ce n’est pas un fichier texte (il contient des octets NUL).</translation>
+        <translation>Impossible de lire %1&#xa0;: ce n’est pas un fichier texte (il contient des octets NUL).</translation>
     </message>
     <message>
         <source>Cannot read %1: it is larger than the memory can hold.</source>
-        <translation>Impossible de lire %1 : il est plus grand que ce que la mémoire peut contenir.</translation>
+        <translation>Impossible de lire %1&#xa0;: il est plus grand que ce que la mémoire peut contenir.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <translation>Impossible de lire %1 : %2.</translation>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -37,7 +37,7 @@
     <message>
         <source>%1 %</source>
         <comment>a percentage</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>p &lt; %1</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>  (stands out: |z| &gt; %1)</source>
-        <translation>  (se distingue : |z| &gt; %1)</translation>
+        <translation>  (se distingue&#xa0;: |z| &gt; %1)</translation>
     </message>
     <message>
         <source>consistent with the law</source>
@@ -109,19 +109,19 @@
     </message>
     <message>
         <source>MAD %1: %2</source>
-        <translation>MAD %1 : %2</translation>
+        <translation>MAD %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Chi-square %1 (8 degrees of freedom), %2: %3</source>
-        <translation>Khi-deux %1 (8 degrés de liberté), %2 : %3</translation>
+        <translation>Khi-deux %1 (8 degrés de liberté), %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Kolmogorov-Smirnov %1 against %2 at 5 %: %3</source>
-        <translation>Kolmogorov-Smirnov %1 contre %2 à 5 % : %3</translation>
+        <translation>Kolmogorov-Smirnov %1 contre %2 à 5&#xa0;%&#xa0;: %3</translation>
     </message>
     <message>
         <source>Caution: fewer than %1 values, so the verdict is weak.</source>
-        <translation>Attention : moins de %1 valeurs, le verdict est donc fragile.</translation>
+        <translation>Attention&#xa0;: moins de %1 valeurs, le verdict est donc fragile.</translation>
     </message>
     <message>
         <source>Digit</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Actual ‰</source>
-        <translation>Réel ‰</translation>
+        <translation>Réel&#xa0;‰</translation>
     </message>
     <message>
         <source>Expected ‰</source>
-        <translation>Attendu ‰</translation>
+        <translation>Attendu&#xa0;‰</translation>
     </message>
     <message>
         <source>z</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>digit %1: actual %2, expected %3, %4 of %5 values, z = %6</source>
-        <translation>chiffre %1 : réel %2, attendu %3, %4 valeurs sur %5, z = %6</translation>
+        <translation>chiffre %1&#xa0;: réel %2, attendu %3, %4 valeurs sur %5, z = %6</translation>
     </message>
     <message>
         <source>%1. %2, fewer than 300 values</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Text for analysis:</source>
-        <translation>Texte à analyser :</translation>
+        <translation>Texte à analyser&#xa0;:</translation>
     </message>
     <message>
         <source>No numbers found</source>
