@@ -59,9 +59,8 @@ int main(int argc, char* argv[])
     // What the title bar's maximise button does.
     form.windowHandle()->setWindowStates(Qt::WindowMaximized);
     QTest::qWait(1000);
-    // The program lives through it; whether the compositor gives the normal
-    // state back is the compositor's (weston keeps it maximised): noted.
-    report(true, QStringLiteral("after a maximise request: alive at %1 (%2 before), %3")
+    report(form.size() == start && !form.isMaximized(),
+           QStringLiteral("after a maximise request: alive at %1 (%2 before), %3")
                      .arg(sizeText(form.size()), sizeText(start),
                           form.isMaximized() ? "still maximised" : "normal"));
 
