@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 namespace vorlind {
 
@@ -15,6 +17,18 @@ void setUpApplication(QApplication& application)
     QApplication::setApplicationDisplayName(QStringLiteral("Vorlind"));
     QApplication::setDesktopFileName(QStringLiteral("vorlind"));
     application.setWindowIcon(QIcon(QStringLiteral(":/vorlind/vorlind.png")));
+}
+
+void loadTranslations(QApplication& application, const QLocale& locale)
+{
+    const QString folder = QStringLiteral(":/vorlind/translations");
+    for (const QString& name : {QStringLiteral("qtbase"), QStringLiteral("vorlind")}) {
+        auto* translator = new QTranslator(&application);
+        if (translator->load(locale, name, QStringLiteral("_"), folder))
+            QApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
 }
 
 void openFilesOnStart(Form1& form, const QStringList& paths)

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QApplication;
+class QLocale;
 
 namespace vorlind {
 
@@ -11,6 +12,12 @@ class Form1;
 // Gives the application its name, its title "Vorlind" (the title of its
 // message boxes too) and its window icon.
 void setUpApplication(QApplication& application);
+
+// The window in the user's language: Vorlind's catalogue and Qt's own (for
+// what Qt draws, the message box's OK) for `locale`, the system's at start-up.
+// A language with no catalogue stays English. Numbers follow the locale
+// whatever the language (QLocale's default is the system's).
+void loadTranslations(QApplication& application, const QLocale& locale);
 
 // The files named on the command line (`vorlind FILE...`), opened in the
 // shown window as Ctrl+O opens them (Form1::openFiles): read off the event

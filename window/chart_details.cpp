@@ -2,8 +2,7 @@
 
 #include "analysis/leading_digit_tally.h"
 #include "window/forms/form_label.h"
-#include "window/report/fit_report.h"
-#include "window/report/plain_report.h"
+#include "window/fit_wording.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -17,34 +16,6 @@
 
 namespace vorlind {
 
-namespace {
-
-[[nodiscard]] QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-[[nodiscard]] QString percent(double share)
-{
-    return QString::number(share * 100, 'f', 1);
-}
-
-// Counts grouped in thousands with commas, as the tooltips write them.
-[[nodiscard]] QString grouped(std::int64_t count)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qlonglong>(count));
-}
-
-// z with its direction, two decimals; one that rounds to zero has no sign.
-[[nodiscard]] QString signedZ(const DigitFit& digit)
-{
-    if (digit.z < 0.005)
-        return QStringLiteral("0.00");
-    const QString z = QString::number(digit.z, 'f', 2);
-    return digit.observedShare < digit.expectedShare ? QLatin1Char('-') + z : QLatin1Char('+') + z;
-}
-
-} // namespace
 
 ChartDetails::ChartDetails(QWidget* form, const forms::FormLabel* frame) : QObject(form), form_(form), frame_(frame)
 {
@@ -53,22 +24,22 @@ ChartDetails::ChartDetails(QWidget* form, const forms::FormLabel* frame) : QObje
 ChartTexts ChartDetails::describe(const LeadingDigitTally& tally, const PerMilleShares& actual,
                                   const QString& caption)
 {
-    tally_ = tally;
     fit_ = fitStatistics(tally);
     actual_ = actual;
+    const FitWording words;
     ChartTexts texts;
     for (int d = FirstDigit; d <= LastDigit; ++d) {
-        texts.barToolTips[d] = fromUtf8(digitSummary(fit_, d));
+        texts.barToolTips[d] = words.digitSummary(fit_, d);
         const DigitFit& digit = fit_.digits[d];
-        texts.expectedBarNames[d] = tr("digit %1, expected %2 %").arg(d).arg(percent(digit.expectedShare));
-        texts.actualBarNames[d] = tr("digit %1, actual %2 %").arg(d).arg(percent(digit.observedShare));
-        texts.digitLines[d] = tr("digit %1: actual %2 %, expected %3 %, %4 of %5 values, z = %6")
+        texts.expectedBarNames[d] = tr("digit %1, expected %2").arg(d).arg(words.percent(digit.expectedShare));
+        texts.actualBarNames[d] = tr("digit %1, actual %2").arg(d).arg(words.percent(digit.observedShare));
+        texts.digitLines[d] = tr("digit %1: actual %2, expected %3, %4 of %5 values, z = %6")
                                   .arg(d)
-                                  .arg(percent(digit.observedShare), percent(digit.expectedShare),
-                                       grouped(digit.count), grouped(fit_.total), signedZ(digit));
+                                  .arg(words.percent(digit.observedShare), words.percent(digit.expectedShare),
+                                       words.count(digit.count), words.count(fit_.total), words.signedZ(digit));
     }
-    texts.verdict = fromUtf8(fitVerdict(fit_));
-    QString band = fromUtf8(std::string(vorlind::describe(fit_.band)));
+    texts.verdict = words.verdict(fit_);
+    QString band = words.bandName(fit_.band);
     band[0] = band[0].toUpper();
     texts.heardOnGo = fit_.total < 300 ? tr("%1. %2, fewer than 300 values").arg(caption, band)
                                        : tr("%1. %2").arg(caption, band);
@@ -91,14 +62,17 @@ QSize ChartDetails::chartSize() const
     return frame_->size();
 }
 
+// The copied and saved table: the locale's decimal separator and no
+// grouping, so the user's spreadsheet reads every cell as a number.
 QString ChartDetails::tableText() const
 {
-    return fromUtf8(tabSeparatedTable(fit_, actual_));
+    return FitWording().spreadsheetTable(fit_, actual_);
 }
 
+// The table, then the frame's verdict lines, in the user's language.
 QString ChartDetails::reportText() const
 {
-    return fromUtf8(plainReport(tally_));
+    return tableText() + u'\n' + FitWording().verdict(fit_) + u'\n';
 }
 
 QMimeData* ChartDetails::chartData(QMimeData* data) const

@@ -31,6 +31,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -72,12 +73,12 @@ constexpr DigitArray<float> ExpectedBarLeft{{5160, 5745, 6315, 6900, 7485, 8055,
 constexpr DigitArray<float> ActualBarLeft{{5400, 5985, 6555, 7140, 7725, 8295, 8880, 9465, 10035}};
 
 // The text box's small font: "Small Fonts" 6 pt where the system has it,
-// else a small sans-serif of the same size. It grows with the form when the
-// interface font is larger than the form was laid out for.
-[[nodiscard]] QFont smallFont()
+// else a small sans-serif of the same size. It grows with the form (a larger
+// interface font, a long caption, the zoom).
+[[nodiscard]] QFont smallFont(double formScale)
 {
     QFont font(QStringLiteral("Small Fonts"));
-    font.setPointSizeF(6 * forms::interfaceFontScale());
+    font.setPointSizeF(6 * formScale);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -118,13 +119,12 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
 // are left, top, width, height in twips.
 void Form1::layOutControls()
 {
-    resetButton_ = addButton("Command2", QStringLiteral("&Reset"), {120, 4320, 855, 615});
-    goButton_ = addButton("Command1", QStringLiteral("&Go"), {1080, 4320, 3495, 615});
+    resetButton_ = addButton("Command2", tr("&Reset"), {120, 4320, 855, 615});
+    goButton_ = addButton("Command1", tr("&Go"), {1080, 4320, 3495, 615});
     textBox_ = new textbox::TextBox(this);
     addControl(textBox_, "Text1", {120, 360, 4455, 3855});
-    textBox_->setFont(smallFont());
 
-    creditLine_ = addLabel("Label9", QStringLiteral("Vorlind - leading digits against the logarithmic law"),
+    creditLine_ = addLabel("Label9", tr("Vorlind - leading digits against the logarithmic law"),
                        {4800, 4800, 5880, 315});
     creditLine_->setCaptionAlignment(Centred);
 
@@ -136,11 +136,11 @@ void Form1::layOutControls()
     expectedSwatch_->setBackColor(Cyan);
     expectedSwatch_->setSingleBorder();
 
-    actualLegend_ = addLabel("Label6", QStringLiteral("Actual"), {9840, 240, 450, 195});
+    actualLegend_ = addLabel("Label6", tr("Actual"), {9840, 240, 450, 195});
     actualLegend_->setAutoSize();
     actualLegend_->setTransparentBackground();
 
-    expectedLegend_ = addLabel("Label5", QStringLiteral("Expected"), {8400, 240, 675, 195});
+    expectedLegend_ = addLabel("Label5", tr("Expected"), {8400, 240, 675, 195});
     expectedLegend_->setAutoSize();
     expectedLegend_->setTransparentBackground();
 
@@ -160,7 +160,7 @@ void Form1::layOutControls()
         expectedBars_[d]->setCaptionAlignment(Centred);
     }
 
-    textCaption_ = addLabel("Label1", QStringLiteral("Text for analysis:"), {120, 120, 4455, 255});
+    textCaption_ = addLabel("Label1", tr("Text for analysis:"), {120, 120, 4455, 255});
     // Assistive tools name the text box by its caption, and relate the two.
     textCaption_->setBuddy(textBox_);
 
@@ -181,6 +181,8 @@ void Form1::layOutControls()
 
     setTabOrder(textBox_, goButton_);
     setTabOrder(goButton_, resetButton_);
+    // The form's scale makes room for the captions now that they are set.
+    placeControls();
 }
 
 // The chart's helpers, its keys, and the controls whose events it takes.
@@ -206,6 +208,16 @@ void Form1::wireChart()
         digitKeys_[d]->setEnabled(false);
         connect(digitKeys_[d], &QShortcut::activated, numberFinder_, [this, d] { numberFinder_->findFirst(d); });
     }
+
+    // The zoom, as browsers have it: Ctrl+Plus (Ctrl+= on keyboards where
+    // plus needs Shift), Ctrl+Minus, and Ctrl+0 back to the desktop's size.
+    const auto zoomKey = [this](QKeySequence keys, void (Form::*zoom)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, zoom);
+    };
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Plus), &Form::zoomIn);
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Form::zoomIn);
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Minus), &Form::zoomOut);
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_0), &Form::resetZoom);
 
     // A click on the frame gives it the focus, so Ctrl+C there copies the
     // chart; Tab reaches it once a chart is drawn.
@@ -274,18 +286,30 @@ void Form1::wireFiles()
     textBox_->viewport()->installEventFilter(this);
 }
 
-// The interface font changed: the text box's small font follows it.
+// The form's scale changed: the text box's small font follows it.
 void Form1::placeControls()
 {
-    if (textBox_ != nullptr)
-        textBox_->setFont(smallFont());
     Form::placeControls();
+    if (textBox_ != nullptr)
+        textBox_->setFont(smallFont(formScale()));
 }
 
 // Before the window first shows: narrow, with the chart out of view.
 void Form1::formLoad()
 {
-    setOuterWidthTwips(NarrowWidth);
+    // A Wayland window can neither learn where it stands nor move itself, so
+    // one that widened at the first Go could grow off the right edge of the
+    // screen, and the compositor would not move it back. There it opens at
+    // its full width, the chart's place empty until Go: the compositor places
+    // the whole window on the screen.
+    const bool placesItself = !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+    setOuterWidthTwips(placesItself ? NarrowWidth : WideWidth);
+    // No bars before there is a chart to draw.
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        expectedBars_[d]->hide();
+        actualBars_[d]->hide();
+    }
+    baseline_->hide();
     textBox_->setFocus();
 }
 
@@ -318,23 +342,23 @@ void Form1::pasteAsTableClick()
     QString text = QApplication::clipboard()->text();
     if (text.isEmpty())
         return;
-    forms::setMousePointer(MousePointer::Hourglass);
+    forms::setMousePointer(*this, MousePointer::Hourglass);
     convertCsvToTabs(text);
     textBox_->replace(textBox_->selectionStart(), textBox_->selectionEnd(), text);
     forgetStaleFinding();
-    forms::setMousePointer(MousePointer::Default);
+    forms::setMousePointer(*this, MousePointer::Default);
 }
 
 void Form1::analyse(const AnalysedPart& part)
 {
-    forms::setMousePointer(MousePointer::Hourglass);
+    forms::setMousePointer(*this, MousePointer::Hourglass);
     const std::u16string_view text = utf16View(textBox_->text());
     const LeadingDigitTally tally = part.ranges ? scanLeadingDigits(text, *part.ranges) : scanLeadingDigits(text);
     if (tally.total <= 0)
-        forms::showMessage(this, QStringLiteral("No numbers found"));
+        forms::showMessage(this, tr("No numbers found"));
     else
         drawChart(tally, part);
-    forms::setMousePointer(MousePointer::Default);
+    forms::setMousePointer(*this, MousePointer::Default);
 }
 
 AnalysedPart Form1::selectedPart() const
@@ -451,7 +475,9 @@ void Form1::drawChart(const LeadingDigitTally& tally, const AnalysedPart& part)
         expectedBars_[d]->setTwipsTop(layout.expectedBars[d].top);
     }
     chartFrame_->setTwipsTop(layout.frameTop);
-    chartFrame_->setCaption(QString::fromStdString(layout.frameCaption));
+    // The layout's caption is the English one; the window says it in the
+    // user's language.
+    chartFrame_->setCaption(tr("%1 Values Analysed").arg(tally.total));
     baseline_->setY1(static_cast<float>(layout.baselineY));
     baseline_->setY2(static_cast<float>(layout.baselineY));
 
@@ -477,6 +503,11 @@ void Form1::drawChart(const LeadingDigitTally& tally, const AnalysedPart& part)
         key->setEnabled(true);
     for (int d = FirstDigit; d <= LastDigit; ++d)
         digitKeys_[d]->setEnabled(true);
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        expectedBars_[d]->show();
+        actualBars_[d]->show();
+    }
+    baseline_->show();
     setOuterWidthTwips(WideWidth);
 
     // The chart becomes a control after Reset, and a screen reader hears what

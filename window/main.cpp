@@ -10,6 +10,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -135,6 +136,7 @@ int runWindow(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     vorlind::setUpApplication(application);
+    vorlind::loadTranslations(application, QLocale::system());
     QCoreApplication::setApplicationVersion(QStringLiteral(VORLIND_VERSION));
     QCommandLineParser parser;
     const Options options(parser);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QString>
 #include <QStringView>
@@ -142,10 +143,14 @@ void NumberFinder::step(std::size_t from, Direction direction)
         k = split.before.counts[digit_] + 1;
     }
     const std::int64_t n = textTally_.counts[digit_];
-    QString where = tr("number %1 of %2 leading with %3").arg(k).arg(n).arg(digit_);
+    // Counts in the user's number format, grouped.
+    const QLocale locale;
+    QString where = tr("number %1 of %2 leading with %3")
+                        .arg(locale.toString(static_cast<qlonglong>(k)), locale.toString(static_cast<qlonglong>(n)))
+                        .arg(digit_);
     if (!sameCounts(textTally_, chartTally_)) {
         where += tr(" (the text has changed since the chart was drawn, which counted %1)")
-                     .arg(chartTally_.counts[digit_]);
+                     .arg(locale.toString(static_cast<qlonglong>(chartTally_.counts[digit_])));
     }
     if (wrapped && steppingOn)
         where += direction == Direction::Forward ? tr(", wrapped to the top") : tr(", wrapped to the bottom");

@@ -104,6 +104,12 @@ protected:
     void SetUp() override
     {
         form = std::make_unique<Form1>();
+        // The same checks at a zoom step, when the run names one.
+        const int zoom = qEnvironmentVariableIntValue("VORLIND_TEST_ZOOM_PERCENT");
+        if (zoom != 0) {
+            form->setZoomPercent(zoom);
+            ASSERT_EQ(form->zoomPercent(), zoom);
+        }
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -179,6 +185,8 @@ TEST_F(Form1DrawingTest, DigitsLinesAndBordersContrastOnADarkPalette)
 // it, so the captions fit where the form puts them.
 TEST_F(Form1DrawingTest, ALargerInterfaceFontScalesTheFormSoCaptionsFit)
 {
+    if (form->zoomPercent() != 100)
+        GTEST_SKIP() << "the font's own growth is measured at 100 %";
     const int plainHeight = form->height();
     const ApplicationFont large(QFont(QStringLiteral("Sans Serif"), 16));
     go(QStringLiteral("1 1 2 17 9"));

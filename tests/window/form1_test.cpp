@@ -11,11 +11,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -64,7 +66,13 @@ struct SeenMessageBox {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     qsizetype buttons = 0;
+    // The form's pointer while the box is open, and what the pointer is over
+    // the box itself.
     MousePointer pointer = MousePointer::Default;
+    bool boxPointerIsNormal = false;
+    bool childOfTheForm = false;
+    QPoint centre;
+    int width = 0;
 };
 
 class Form1Test : public ::testing::Test {
@@ -124,8 +132,16 @@ protected:
             if (box == nullptr || !box->isVisible())
                 return;
             poll.stop();
-            seen = {true,         box->text(),           box->windowTitle(),
-                    box->icon(),  box->buttons().size(), forms::mousePointer()};
+            seen = {true,
+                    box->text(),
+                    box->windowTitle(),
+                    box->icon(),
+                    box->buttons().size(),
+                    forms::mousePointer(form),
+                    QApplication::overrideCursor() == nullptr && box->cursor().shape() == Qt::ArrowCursor,
+                    box->parentWidget() == &form,
+                    box->frameGeometry().center(),
+                    box->width()};
             box->buttons().front()->click();
         });
         poll.start();
@@ -155,7 +171,7 @@ TEST_F(Form1Test, StartsNarrowWithOnlyTheInputInViewAndFocusInTheText)
     EXPECT_EQ(inView, QStringList({"Command1", "Command2", "Label1", "Text1"}));
 
     EXPECT_EQ(QApplication::focusWidget(), text1());
-    EXPECT_EQ(forms::mousePointer(), MousePointer::Default);
+    EXPECT_EQ(forms::mousePointer(form), MousePointer::Default);
 }
 
 // A screen reader names the text box by the caption above it.
@@ -193,7 +209,7 @@ TEST_F(Form1Test, GoDrawsTheChartAsWorkedByHandAndWidensTheWindow)
     EXPECT_EQ(form.outerWidthTwips(), 10900.0f);
     EXPECT_EQ(form.frameGeometry().width(), 727);
     EXPECT_EQ(form.height(), 337);
-    EXPECT_EQ(forms::mousePointer(), MousePointer::Default);
+    EXPECT_EQ(forms::mousePointer(form), MousePointer::Default);
 }
 
 // Go reads the box's text in place: line breaks (given as "\r\n" too, which
@@ -214,11 +230,17 @@ TEST_F(Form1Test, GoOnNoNumbersSaysSoAndChangesNothing)
     EXPECT_EQ(box.title, "Vorlind");
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     EXPECT_EQ(box.buttons, 1);
+    // The hourglass is the form's: over the box the pointer is the normal one.
     EXPECT_EQ(box.pointer, MousePointer::Hourglass);
+    EXPECT_TRUE(box.boxPointerIsNormal);
+    // The box belongs to the form, stands centred on it, and its title is whole.
+    EXPECT_TRUE(box.childOfTheForm);
+    EXPECT_LE((box.centre - form.frameGeometry().center()).manhattanLength(), 4);
+    EXPECT_GT(box.width, QFontMetrics(form.font()).horizontalAdvance(box.title));
 
     EXPECT_EQ(chartState(), before);
     EXPECT_EQ(form.frameGeometry().width(), 320);
-    EXPECT_EQ(forms::mousePointer(), MousePointer::Default);
+    EXPECT_EQ(forms::mousePointer(form), MousePointer::Default);
 }
 
 TEST_F(Form1Test, ResetClearsTheTextAndAGoOnNothingKeepsTheFirstChart)
@@ -301,6 +323,61 @@ TEST_F(Form1Test, AccessKeysActAsTheButtons)
     QTest::keyClick(goButton(), Qt::Key_Space);
     EXPECT_EQ(goes.count(), 2);
     EXPECT_EQ(control<FormLabel>("Label4")->text(), "2 Values Analysed");
+}
+
+// A window near the screen's right edge, widened by Go, moves left so that it
+// stays whole on the screen; one with room to grow stays where it is.
+TEST_F(Form1Test, WideningNearTheRightEdgeKeepsTheWindowOnTheScreen)
+{
+    const QRect screen = form.screen()->availableGeometry();
+    form.move(screen.right() - 350, screen.top() + 40);
+    go(QStringLiteral("12 345 6789"));
+    EXPECT_EQ(form.frameGeometry().width(), 727);
+    EXPECT_LE(form.frameGeometry().right(), screen.right());
+    EXPECT_EQ(form.frameGeometry().top(), screen.top() + 40);
+
+    form.move(screen.left() + 10, screen.top() + 40);
+    form.setOuterWidthTwips(10900);
+    EXPECT_EQ(form.pos(), QPoint(screen.left() + 10, screen.top() + 40));
+}
+
+// The zoom keys scale the whole form, the text box's font with it, in steps
+// from 50 % to 300 %; Ctrl+0 gives the desktop's size back. The twips stay
+// as the form has them: only their pixels change.
+TEST_F(Form1Test, ZoomKeysScaleTheWholeFormInStepsAndCtrl0GoesBack)
+{
+    go(QStringLiteral("12 345 6789"));
+    const QSize plain = form.size();
+    const double plainFont = text1()->font().pointSizeF();
+    const ChartState chart = chartState();
+    const auto press = [&](Qt::Key key) { QTest::keyClick(text1(), key, Qt::ControlModifier); };
+
+    press(Qt::Key_Plus);
+    EXPECT_EQ(form.zoomPercent(), 110);
+    press(Qt::Key_Equal);
+    EXPECT_EQ(form.zoomPercent(), 125);
+    press(Qt::Key_Plus);
+    press(Qt::Key_Plus);
+    press(Qt::Key_Plus);
+    EXPECT_EQ(form.zoomPercent(), 200);
+    EXPECT_NEAR(form.width(), 2 * plain.width(), 4);
+    EXPECT_NEAR(form.height(), 2 * plain.height(), 4);
+    EXPECT_DOUBLE_EQ(text1()->font().pointSizeF(), 2 * plainFont);
+    EXPECT_EQ(chartState(), chart);
+    for (int i = 0; i < 5; ++i)
+        press(Qt::Key_Plus);
+    EXPECT_EQ(form.zoomPercent(), Form1::LargestZoom);
+
+    press(Qt::Key_0);
+    EXPECT_EQ(form.zoomPercent(), 100);
+    EXPECT_EQ(form.size(), plain);
+    EXPECT_DOUBLE_EQ(text1()->font().pointSizeF(), plainFont);
+
+    for (int i = 0; i < 8; ++i)
+        press(Qt::Key_Minus);
+    EXPECT_EQ(form.zoomPercent(), Form1::SmallestZoom);
+    EXPECT_NEAR(form.width(), plain.width() / 2, 4);
+    EXPECT_EQ(text1()->toPlainText(), QStringLiteral("12 345 6789"));
 }
 
 // Enter and Escape press no button, whichever control has the focus.

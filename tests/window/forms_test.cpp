@@ -6,7 +6,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QRect>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -97,21 +102,49 @@ TEST(Form, OuterWidthReadsBackAsSetAndSizesTheClientArea)
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 }
 
+// The form's scale is the interface font's size against the 9-point design
+// font, both measured as resolved for the window's screen (not before any
+// screen exists, where the guessed dpi differs by platform); a smaller font
+// leaves the form as designed.
+TEST(Form, ScaleComesFromTheFontAsResolvedForTheWindowsScreen)
+{
+    const QFont saved = QApplication::font();
+    TestForm form;
+    EXPECT_DOUBLE_EQ(form.formScale(), 1.0);
+
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 12));
+    QApplication::processEvents();
+    const QFontMetricsF design(QFont(QStringLiteral("Sans Serif"), 9), &form);
+    const QFontMetricsF large(QFont(QStringLiteral("Sans Serif"), 12), &form);
+    const double expected = std::max(large.height() / design.height(), large.averageCharWidth() / design.averageCharWidth());
+    EXPECT_DOUBLE_EQ(interfaceFontScale(form), expected);
+    EXPECT_DOUBLE_EQ(form.formScale(), expected);
+    EXPECT_EQ(form.height(), static_cast<int>(std::lround(5055 / 15.0 * expected)));
+
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 7));
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(form.formScale(), 1.0);
+    QApplication::setFont(saved);
+    QApplication::processEvents();
+}
+
 // The pointer is a setting, not a stack: two hourglasses are undone by one
-// default, or the wait cursor would outlive the work.
+// default, or the wait cursor would outlive the work. It is the form's own,
+// never the application's.
 TEST(MousePointer, SettingItTwiceIsUndoneByOneDefault)
 {
-    setMousePointer(MousePointer::Hourglass);
-    setMousePointer(MousePointer::Hourglass);
-    EXPECT_EQ(mousePointer(), MousePointer::Hourglass);
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    TestForm form;
+    setMousePointer(form, MousePointer::Hourglass);
+    setMousePointer(form, MousePointer::Hourglass);
+    EXPECT_EQ(mousePointer(form), MousePointer::Hourglass);
+    EXPECT_EQ(form.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    setMousePointer(MousePointer::Default);
-    EXPECT_EQ(mousePointer(), MousePointer::Default);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    setMousePointer(MousePointer::Default);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    setMousePointer(form, MousePointer::Default);
+    EXPECT_EQ(mousePointer(form), MousePointer::Default);
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+    setMousePointer(form, MousePointer::Default);
+    EXPECT_EQ(mousePointer(form), MousePointer::Default);
 }
 
 } // namespace

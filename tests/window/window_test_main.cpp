@@ -1,6 +1,7 @@
 #include "window/application.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -14,5 +15,8 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     vorlind::setUpApplication(application);
+    // Numbers as the tests write them, whatever the machine's locale; the
+    // tests of other locales say theirs.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     return RUN_ALL_TESTS();
 }

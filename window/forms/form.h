@@ -30,8 +30,15 @@ class FormLine;
 // again, so a frame known by then is taken off too. The value set reads back
 // exactly.
 //
-// Twips become pixels at the scale of the screen and the interface font (see
-// twips.h); when either changes, every control is placed again from its twips.
+// Twips become pixels at the scale of the screen and the form's scale (see
+// twips.h): the interface font's size against the design font, times the room
+// the longest caption needs (a translated caption may be longer than the
+// design's, and the form grows for it as for a larger font), times the zoom.
+// When any of them changes, every control is placed again from its twips.
+//
+// Zoom: 50 % to 300 % in the steps a browser takes; the form's font scales
+// with it, so captions keep their proportion to the controls. 100 % is the
+// size the desktop gives.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -39,6 +46,18 @@ public:
     [[nodiscard]] float outerWidthTwips() const noexcept { return outerWidth_; }
     void setOuterWidthTwips(float width);
     [[nodiscard]] float clientHeightTwips() const noexcept { return clientHeight_; }
+
+    // Logical pixels per design pixel, before the screen's dpi.
+    [[nodiscard]] double formScale() const noexcept { return scale_; }
+
+    [[nodiscard]] int zoomPercent() const noexcept { return zoomPercent_; }
+    // Taken to the nearest step.
+    void setZoomPercent(int percent);
+    void zoomIn();
+    void zoomOut();
+    void resetZoom() { setZoomPercent(100); }
+    static constexpr int SmallestZoom = 50;
+    static constexpr int LargestZoom = 300;
 
 protected:
     Form(float clientWidth, float clientHeight, QWidget* parent = nullptr);
@@ -58,15 +77,25 @@ protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    // Places the form and every control again from their twips: the screen
-    // or the interface font has changed.
+    // Places the form and every control again from their twips: the screen,
+    // the interface font, a caption or the zoom has changed.
     virtual void placeControls();
 
 private:
     void applySize();
+    void keepOnScreen();
+    void applyZoomToFont();
+    // How much wider than at design the widest caption needs its control, at
+    // the interface font's scale: 1 when every caption fits.
+    [[nodiscard]] double captionRoom(double fontScale) const;
 
     float outerWidth_;
     float clientHeight_;
+    double scale_ = 1;
+    int zoomPercent_ = 100;
+    bool watchesMaximising_ = false;
+    bool freedForMaximising_ = false;
+    bool askingForNormal_ = false;
     // Controls other than labels and lines, which keep their own twips.
     std::vector<std::pair<QWidget*, TwipsRect>> placed_;
 };

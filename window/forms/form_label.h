@@ -57,6 +57,7 @@ public:
     void setSingleBorder();
     // Sizes the label to its caption from now on (width and height).
     void setAutoSize();
+    [[nodiscard]] bool isAutoSize() const noexcept { return autoSize_; }
 
     // Takes its place in pixels from its twips again, the form's scale having
     // changed; a self-sizing label measures its caption again first.

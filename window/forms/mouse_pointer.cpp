@@ -1,28 +1,23 @@
 #include "window/forms/mouse_pointer.h"
 
 #include <QCursor>
-#include <QGuiApplication>
+#include <QWidget>
 
 namespace vorlind::forms {
 
-void setMousePointer(MousePointer pointer)
+void setMousePointer(QWidget& form, MousePointer pointer)
 {
-    const bool overridden = QGuiApplication::overrideCursor() != nullptr;
-    if (pointer == MousePointer::Hourglass) {
-        if (overridden)
-            QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
-        else
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    } else if (overridden) {
-        QGuiApplication::restoreOverrideCursor();
-    }
+    if (pointer == MousePointer::Hourglass)
+        form.setCursor(Qt::WaitCursor);
+    else
+        form.unsetCursor();
 }
 
-MousePointer mousePointer()
+MousePointer mousePointer(const QWidget& form)
 {
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    return cursor != nullptr && cursor->shape() == Qt::WaitCursor ? MousePointer::Hourglass
-                                                                  : MousePointer::Default;
+    return form.testAttribute(Qt::WA_SetCursor) && form.cursor().shape() == Qt::WaitCursor
+               ? MousePointer::Hourglass
+               : MousePointer::Default;
 }
 
 } // namespace vorlind::forms

@@ -1,16 +1,20 @@
 #pragma once
 
+class QWidget;
+
 namespace vorlind::forms {
 
-// The mouse pointer over the whole application, by its form number.
+// The mouse pointer of a form, by its form number.
 enum class MousePointer {
     Default = 0,
     Hourglass = 11,
 };
 
-// Hourglass sets Qt's application-wide override cursor to the wait cursor;
-// Default removes it. Setting the pointer it already has changes nothing.
-void setMousePointer(MousePointer pointer);
-[[nodiscard]] MousePointer mousePointer();
+// The pointer shows while it is over the form: Hourglass sets the form's own
+// cursor to the wait cursor, Default takes it off. It is the form's, not the
+// application's, so a message box the form opens shows the normal pointer.
+// Setting the pointer it already has changes nothing.
+void setMousePointer(QWidget& form, MousePointer pointer);
+[[nodiscard]] MousePointer mousePointer(const QWidget& form);
 
 } // namespace vorlind::forms

@@ -1,5 +1,7 @@
 #include "window/forms/twips.h"
 
+#include "window/forms/form.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -71,14 +73,17 @@ TwipsScale twipsScaleOf(const QWidget& widget)
 {
     const QScreen* screen = widget.screen();
     const double dpi = screen != nullptr ? screen->logicalDotsPerInch() : DesignDpi;
-    return {TwipsPerInch / dpi / interfaceFontScale(), widget.devicePixelRatioF()};
+    const auto* form = qobject_cast<const Form*>(widget.window());
+    const double scale = form != nullptr ? form->formScale() : interfaceFontScale(widget);
+    return {TwipsPerInch / dpi / scale, widget.devicePixelRatioF()};
 }
 
-double interfaceFontScale()
+double interfaceFontScale(const QWidget& widget)
 {
     // Both ways, so a wide font counts as much as a tall one.
-    const QFontMetricsF design(QFont(QStringLiteral("Sans Serif"), DesignPointSize));
-    const QFontMetricsF current(QApplication::font());
+    const QWidget* window = widget.window();
+    const QFontMetricsF design(QFont(QStringLiteral("Sans Serif"), DesignPointSize), window);
+    const QFontMetricsF current(QApplication::font(), window);
     const double taller = current.height() / design.height();
     const double wider = current.averageCharWidth() / design.averageCharWidth();
     return std::max({1.0, taller, wider});

@@ -44,12 +44,17 @@ struct TwipsScale {
 // The scale of the screen a widget is on. Twips are physical: 1440 to the
 // inch at the screen's logical dpi (15 to a pixel at 96 dpi). And as dialogs
 // that scale with their font do, the whole form grows with an interface font
-// larger than the one it was laid out for, so that every caption still fits.
+// larger than the one it was laid out for, so that every caption still fits;
+// on a form (form.h) by the form's own scale, which adds its zoom and room for
+// long captions.
 [[nodiscard]] TwipsScale twipsScaleOf(const QWidget& widget);
 
 // How much larger the application's font is than the one the forms were laid
 // out for (the desktop's plain 9-point sans-serif): 1 when it is no larger.
-[[nodiscard]] double interfaceFontScale();
+// Both fonts are resolved for the screen the widget is on: measured before
+// any screen exists, a font's size comes from a guessed dpi, which differs
+// between platforms (Wayland and X11 gave 1.085 and 1 for the same font).
+[[nodiscard]] double interfaceFontScale(const QWidget& widget);
 
 // At 96 dpi: twips over 15, rounded to nearest.
 [[nodiscard]] int pixelsFromTwips(float twips) noexcept;

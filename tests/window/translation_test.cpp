@@ -1,0 +1,238 @@
+// Every text the window shows goes through the translator: with a catalogue
+// that marks each text it is asked for, no English is left unmarked on the
+// controls, in tooltips, menus, the message box, what is heard and what is
+// copied. And the shipped catalogues are complete and load by locale.
+#include "window/application.h"
+#include "window/chart_details.h"
+#include "window/form1.h"
+#include "window/forms/form_label.h"
+#include "window/number_finder.h"
+#include "window/textbox/text_box.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace vorlind {
+namespace {
+
+// A pseudo-language: every text, Qt's own too, comes back between marks.
+class MarkingTranslator : public QTranslator {
+public:
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    [[nodiscard]] QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QStringLiteral("\u27E6") + QString::fromUtf8(source) + QStringLiteral("\u27E7");
+    }
+};
+
+// What is left of a text once every marked part (marks nest where one
+// translated text is put into another) is taken out: nothing readable.
+QString unmarked(QString text)
+{
+    static const QRegularExpression innermost(QStringLiteral("\u27E6[^\u27E6\u27E7]*\u27E7"));
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        text.remove(innermost);
+    }
+    return text;
+}
+
+bool hasUnmarkedWords(const QString& text)
+{
+    return unmarked(text).contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")));
+}
+
+// Installed before the form is built, taken out after it is gone.
+struct Marking {
+    Marking() { QApplication::installTranslator(&translator); }
+    ~Marking() { QApplication::removeTranslator(&translator); }
+    Marking(const Marking&) = delete;
+    Marking& operator=(const Marking&) = delete;
+    MarkingTranslator translator;
+};
+
+class TranslationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    // The items of the menu `open` brings up, each without its shortcut
+    // (the key's name is Qt's own).
+    template <typename Open>
+    QStringList menuItems(Open open)
+    {
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr)
+                return;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    texts << action->text().section(u'\t', 0, 0);
+            menu->close();
+        });
+        open();
+        return texts;
+    }
+
+    void expectAllMarked(const QString& where, const QStringList& texts)
+    {
+        EXPECT_FALSE(texts.isEmpty()) << where.toStdString();
+        for (const QString& text : texts)
+            EXPECT_FALSE(hasUnmarkedWords(text)) << where.toStdString() << ": " << text.toStdString();
+    }
+
+    Marking marking;
+    Form1 form;
+};
+
+TEST_F(TranslationTest, EveryVisibleTextIsTranslatable)
+{
+    QStringList captions;
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        captions << button->text();
+    for (const forms::FormLabel* label : form.findChildren<forms::FormLabel*>())
+        if (!label->text().isEmpty())
+            captions << label->text();
+    expectAllMarked(QStringLiteral("captions"), captions);
+
+    // The message, and its OK, which is Qt's.
+    QStringList message;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        poll.stop();
+        message << box->text() << box->buttons().front()->text();
+        box->buttons().front()->click();
+    });
+    poll.start();
+    form.goButton()->click();
+    expectAllMarked(QStringLiteral("message box"), message);
+
+    form.textBox()->setPlainText(QStringLiteral("12 15 17 23 38 1200 1300 9"));
+    form.goButton()->click();
+    QStringList chart{form.chartFrame()->text(), form.chartFrame()->toolTip(),
+                      form.chartFrame()->accessibleDescription()};
+    for (int d = FirstDigit; d <= LastDigit; ++d)
+        chart << form.expectedBar(d)->toolTip() << form.expectedBar(d)->accessibleName()
+              << form.actualBar(d)->accessibleName();
+    expectAllMarked(QStringLiteral("chart"), chart);
+
+    // The chart's menu from the keyboard (every item), over a bar (its
+    // numbers), and the text box's.
+    const auto menuOn = [](QWidget* target, QContextMenuEvent::Reason reason) {
+        const QPoint inside = target->rect().center();
+        QContextMenuEvent event(reason, inside, target->mapToGlobal(inside));
+        QApplication::sendEvent(target, &event);
+    };
+    form.goButton()->setFocus();
+    expectAllMarked(QStringLiteral("chart menu"),
+                    menuItems([&] { menuOn(form.goButton(), QContextMenuEvent::Keyboard); }) +
+                        menuItems([&] { menuOn(form.expectedBar(1), QContextMenuEvent::Mouse); }));
+    form.textBox()->selectAll();
+    expectAllMarked(QStringLiteral("text box menu"),
+                    menuItems([&] { menuOn(form.textBox()->viewport(), QContextMenuEvent::Mouse); }));
+
+    // What a finding says, and what is heard after a copy.
+    QSignalSpy found(form.numberFinder(), &NumberFinder::stepped);
+    QTest::mouseClick(form.expectedBar(1), Qt::LeftButton);
+    ASSERT_EQ(found.count(), 1);
+    QTest::keyClick(&form, Qt::Key_F3);
+    QStringList heard{found.at(0).at(0).toString(), found.last().at(0).toString(),
+                      form.textBox()->accessibleDescription()};
+    expectAllMarked(QStringLiteral("findings"), heard);
+
+    // The copied table's header row; the rest is numbers.
+    QApplication::clipboard()->clear();
+    form.chartDetails()->copyTable();
+    const QStringList rows = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 10);
+    expectAllMarked(QStringLiteral("table"), rows);
+}
+
+// Each shipped language loads by its locale, with Qt's own catalogue for the
+// message box's button, and every text of ours has a translation.
+TEST(Translations, GermanFrenchAndSpanishLoadByLocaleAndAreComplete)
+{
+    struct Row {
+        QLocale::Language language;
+        const char* go;
+        const char* noNumbers;
+        const char* ok;
+    };
+    for (const Row& row : {Row{QLocale::German, "&Auswerten", "Keine Zahlen gefunden", "OK"},
+                           Row{QLocale::French, "&Analyser", "Aucun nombre trouvé", "OK"},
+                           Row{QLocale::Spanish, "&Analizar", "No se encontraron números", "Aceptar"}}) {
+        SCOPED_TRACE(QLocale::languageToString(row.language).toStdString());
+        QTranslator ours;
+        QTranslator qts;
+        ASSERT_TRUE(ours.load(QLocale(row.language), QStringLiteral("vorlind"), QStringLiteral("_"),
+                              QStringLiteral(":/vorlind/translations")));
+        ASSERT_TRUE(qts.load(QLocale(row.language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QStringLiteral(":/vorlind/translations")));
+        EXPECT_EQ(ours.translate("vorlind::Form1", "&Go"), QString::fromUtf8(row.go));
+        EXPECT_EQ(ours.translate("vorlind::Form1", "No numbers found"), QString::fromUtf8(row.noNumbers));
+        EXPECT_EQ(qts.translate("QPlatformTheme", "OK"), QString::fromUtf8(row.ok));
+    }
+    // Every text in the catalogues has its translation; the buttons' access
+    // keys differ, and none takes C, which the window keeps for a command.
+    for (const char* language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        QFile catalogue(QStringLiteral(VORLIND_TRANSLATIONS_DIR "/vorlind_%1.ts").arg(QLatin1String(language)));
+        ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&catalogue);
+        QString source;
+        QHash<QString, QString> translated;
+        while (!xml.atEnd()) {
+            if (!xml.readNextStartElement())
+                continue;
+            if (xml.name() == u"source") {
+                source = xml.readElementText();
+            } else if (xml.name() == u"translation") {
+                EXPECT_NE(xml.attributes().value(QStringLiteral("type")), u"unfinished") << source.toStdString();
+                const QString text = xml.readElementText();
+                EXPECT_FALSE(text.isEmpty()) << source.toStdString();
+                translated.insert(source, text);
+            }
+        }
+        EXPECT_GE(translated.size(), 60);
+        const auto accessKey = [](const QString& caption) { return caption.at(caption.indexOf(u'&') + 1).toUpper(); };
+        const QChar go = accessKey(translated.value(QStringLiteral("&Go")));
+        const QChar reset = accessKey(translated.value(QStringLiteral("&Reset")));
+        EXPECT_NE(go, reset);
+        EXPECT_NE(go, u'C');
+        EXPECT_NE(reset, u'C');
+    }
+
+    // No catalogue for a language we do not ship: the window stays English.
+    QTranslator none;
+    EXPECT_FALSE(none.load(QLocale(QLocale::Finnish), QStringLiteral("vorlind"), QStringLiteral("_"),
+                           QStringLiteral(":/vorlind/translations")));
+}
+
+} // namespace
+} // namespace vorlind

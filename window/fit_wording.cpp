@@ -1,0 +1,124 @@
+#include "window/fit_wording.h"
+
+#include <cmath>
+
+namespace vorlind {
+
+namespace {
+
+constexpr double FivePercent = 0.05;
+// z is written with two decimals, so below this it reads as zero.
+constexpr double ZeroAtTwoDecimals = 0.005;
+
+// z carries the direction: above zero when the digit leads more often than
+// the law expects.
+[[nodiscard]] double directedZ(const DigitFit& d) noexcept
+{
+    return d.observedShare < d.expectedShare ? -d.z : d.z;
+}
+
+} // namespace
+
+QString FitWording::count(std::int64_t value) const
+{
+    return locale_.toString(static_cast<qlonglong>(value));
+}
+
+QString FitWording::decimal(double value, int decimals) const
+{
+    return locale_.toString(value, 'f', decimals);
+}
+
+QString FitWording::percent(double share) const
+{
+    return tr("%1 %", "a percentage").arg(decimal(share * 100, 1));
+}
+
+QString FitWording::signedZ(const DigitFit& digit) const
+{
+    const double z = directedZ(digit);
+    if (std::abs(z) < ZeroAtTwoDecimals)
+        return decimal(0, 2);
+    const QString text = decimal(std::abs(z), 2);
+    return (z > 0 ? locale_.positiveSign() : locale_.negativeSign()) + text;
+}
+
+QString FitWording::chance(double p) const
+{
+    return p < 0.001 ? tr("p < %1").arg(decimal(0.001, 3)) : tr("p = %1").arg(decimal(p, 3));
+}
+
+QString FitWording::bandName(ConformityBand band) const
+{
+    switch (band) {
+    case ConformityBand::Close:
+        return tr("close conformity");
+    case ConformityBand::Acceptable:
+        return tr("acceptable conformity");
+    case ConformityBand::Marginal:
+        return tr("marginally acceptable conformity");
+    case ConformityBand::Nonconformity:
+        return tr("nonconformity");
+    }
+    return {};
+}
+
+QString FitWording::digitSummary(const FitStatistics& fit, int digit) const
+{
+    const DigitFit& d = fit.digits[digit];
+    QString text = tr("Digit %1").arg(digit) + u'\n';
+    text += tr("%1 of %2 values").arg(count(d.count), count(fit.total)) + u'\n';
+    text += tr("Actual %1, expected %2").arg(percent(d.observedShare), percent(d.expectedShare)) + u'\n';
+    text += tr("Expected count %1").arg(decimal(d.expectedCount, 1)) + u'\n';
+    text += tr("z = %1").arg(signedZ(d));
+    const double z = directedZ(d);
+    if (std::abs(z) >= ZeroAtTwoDecimals)
+        text += z > 0 ? tr(" (above expected)") : tr(" (below expected)");
+    if (d.standsOut())
+        text += tr("  (stands out: |z| > %1)").arg(decimal(1.96, 2));
+    return text;
+}
+
+QString FitWording::verdict(const FitStatistics& fit) const
+{
+    const QString consistent = tr("consistent with the law");
+    const QString departs = tr("departs from the law");
+    const QString band = bandName(fit.band);
+    QString text = tr("%1 values analysed").arg(count(fit.total)) + u'\n';
+    text += tr("MAD %1: %2").arg(decimal(fit.meanAbsoluteDeviation, 4), band) + u'\n';
+    text += tr("Chi-square %1 (8 degrees of freedom), %2: %3")
+                .arg(decimal(fit.chiSquare, 2), chance(fit.chiSquarePValue),
+                     fit.chiSquarePValue >= FivePercent ? consistent : departs) +
+            u'\n';
+    text += tr("Kolmogorov-Smirnov %1 against %2 at 5 %: %3")
+                .arg(decimal(fit.kolmogorovSmirnov, 4), decimal(fit.kolmogorovSmirnovCritical, 4),
+                     fit.kolmogorovSmirnovConsistent() ? consistent : departs);
+    if (fit.total < FewNumbersForAVerdict)
+        text += u'\n' + tr("Caution: fewer than %1 values, so the verdict is weak.").arg(count(FewNumbersForAVerdict));
+    return text;
+}
+
+QString FitWording::cellDecimal(double value, int decimals) const
+{
+    // Fixed-point in the C locale, then the locale's decimal separator: no
+    // group separators, and a minus every spreadsheet reads.
+    QString text = QString::number(value, 'f', decimals);
+    text.replace(u'.', locale_.decimalPoint());
+    return text;
+}
+
+QString FitWording::spreadsheetTable(const FitStatistics& fit, const PerMilleShares& actual) const
+{
+    QString text = tr("Digit") + u'\t' + tr("Count") + u'\t' + tr("Actual \u2030") + u'\t' +
+                   tr("Expected \u2030") + u'\t' + tr("z") + u'\n';
+    for (int d = FirstDigit; d <= LastDigit; ++d) {
+        const double z = directedZ(fit.digits[d]);
+        const QString zCell = std::abs(z) < ZeroAtTwoDecimals ? cellDecimal(0, 2) : cellDecimal(z, 2);
+        text += QString::number(d) + u'\t' + QString::number(fit.digits[d].count) + u'\t' +
+                QString::number(actual[d]) + u'\t' + QString::number(ExpectedPerMille[d]) + u'\t' + zCell +
+                u'\n';
+    }
+    return text;
+}
+
+} // namespace vorlind

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "analysis/fit_statistics.h"
+#include "analysis/share_table.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+
+namespace vorlind {
+
+// The figures behind the chart in the user's language and number format, as
+// the window shows and copies them. The command line keeps its English with
+// a full stop (report/fit_report.h), for scripts; in English with US number
+// formats the two say exactly the same.
+class FitWording {
+    Q_DECLARE_TR_FUNCTIONS(FitWording)
+
+public:
+    explicit FitWording(QLocale locale = QLocale()) : locale_(std::move(locale)) {}
+
+    // A bar's tooltip: the digit's count, actual and expected share, expected
+    // count and signed z, said in words and marked when it stands out.
+    [[nodiscard]] QString digitSummary(const FitStatistics& fit, int digit) const;
+    // The frame's tooltip: MAD and its band, chi-square, Kolmogorov-Smirnov,
+    // and the caution under 300 values.
+    [[nodiscard]] QString verdict(const FitStatistics& fit) const;
+    // "close conformity" ... "nonconformity", as it stands inside a sentence.
+    [[nodiscard]] QString bandName(ConformityBand band) const;
+
+    // The table for a spreadsheet: tab-separated under a header row, numbers
+    // with the locale's decimal separator, no grouping and a plain minus, so
+    // a spreadsheet set to the same locale reads every cell as a number.
+    [[nodiscard]] QString spreadsheetTable(const FitStatistics& fit, const PerMilleShares& actual) const;
+
+    // Numbers for reading: grouped, with the locale's separators.
+    [[nodiscard]] QString count(std::int64_t value) const;
+    [[nodiscard]] QString decimal(double value, int decimals) const;
+    [[nodiscard]] QString percent(double share) const;
+    // z with two decimals and its direction's sign; one that rounds to zero
+    // has none.
+    [[nodiscard]] QString signedZ(const DigitFit& digit) const;
+
+private:
+    [[nodiscard]] QString chance(double p) const;
+    [[nodiscard]] QString cellDecimal(double value, int decimals) const;
+
+    QLocale locale_;
+};
+
+} // namespace vorlind

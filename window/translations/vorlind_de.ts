@@ -1,0 +1,295 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>FileOpening</name>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: there is no such file.</source>
+        <translation>%1 kann nicht gelesen werden: Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder, not a file.</source>
+        <translation>%1 kann nicht gelesen werden: Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: permission denied.</source>
+        <translation>%1 kann nicht gelesen werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a text file (it holds NUL bytes).</source>
+        <translation>%1 kann nicht gelesen werden: Das ist keine Textdatei (sie enthält NUL-Bytes).</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than the memory can hold.</source>
+        <translation>%1 kann nicht gelesen werden: Die Datei ist größer, als der Speicher fassen kann.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FitWording</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>close conformity</source>
+        <translation>enge Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>acceptable conformity</source>
+        <translation>akzeptable Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>marginally acceptable conformity</source>
+        <translation>gerade noch akzeptable Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>nonconformity</source>
+        <translation>keine Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <translation>Ziffer %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values</source>
+        <translation>%1 von %2 Werten</translation>
+    </message>
+    <message>
+        <source>Actual %1, expected %2</source>
+        <translation>Tatsächlich %1, erwartet %2</translation>
+    </message>
+    <message>
+        <source>Expected count %1</source>
+        <translation>Erwartete Anzahl %1</translation>
+    </message>
+    <message>
+        <source>z = %1</source>
+        <translation>z = %1</translation>
+    </message>
+    <message>
+        <source> (above expected)</source>
+        <translation> (über dem Erwarteten)</translation>
+    </message>
+    <message>
+        <source> (below expected)</source>
+        <translation> (unter dem Erwarteten)</translation>
+    </message>
+    <message>
+        <source>  (stands out: |z| &gt; %1)</source>
+        <translation>  (auffällig: |z| &gt; %1)</translation>
+    </message>
+    <message>
+        <source>consistent with the law</source>
+        <translation>mit dem Gesetz vereinbar</translation>
+    </message>
+    <message>
+        <source>departs from the law</source>
+        <translation>weicht vom Gesetz ab</translation>
+    </message>
+    <message>
+        <source>%1 values analysed</source>
+        <translation>%1 Werte ausgewertet</translation>
+    </message>
+    <message>
+        <source>MAD %1: %2</source>
+        <translation>MAD %1: %2</translation>
+    </message>
+    <message>
+        <source>Chi-square %1 (8 degrees of freedom), %2: %3</source>
+        <translation>Chi-Quadrat %1 (8 Freiheitsgrade), %2: %3</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov %1 against %2 at 5 %: %3</source>
+        <translation>Kolmogorow-Smirnow %1 gegenüber %2 bei 5&#xa0;%: %3</translation>
+    </message>
+    <message>
+        <source>Caution: fewer than %1 values, so the verdict is weak.</source>
+        <translation>Vorsicht: weniger als %1 Werte, das Urteil ist daher schwach.</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <translation>Ziffer</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Actual ‰</source>
+        <translation>Tatsächlich&#xa0;‰</translation>
+    </message>
+    <message>
+        <source>Expected ‰</source>
+        <translation>Erwartet&#xa0;‰</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::ChartDetails</name>
+    <message>
+        <source>digit %1, expected %2</source>
+        <translation>Ziffer %1, erwartet %2</translation>
+    </message>
+    <message>
+        <source>digit %1, actual %2</source>
+        <translation>Ziffer %1, tatsächlich %2</translation>
+    </message>
+    <message>
+        <source>digit %1: actual %2, expected %3, %4 of %5 values, z = %6</source>
+        <translation>Ziffer %1: tatsächlich %2, erwartet %3, %4 von %5 Werten, z = %6</translation>
+    </message>
+    <message>
+        <source>%1. %2, fewer than 300 values</source>
+        <translation>%1. %2, weniger als 300 Werte</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>chart copied</source>
+        <translation>Diagramm kopiert</translation>
+    </message>
+    <message>
+        <source>table copied</source>
+        <translation>Tabelle kopiert</translation>
+    </message>
+    <message>
+        <source>chart and table copied</source>
+        <translation>Diagramm und Tabelle kopiert</translation>
+    </message>
+    <message>
+        <source>Copy Chart</source>
+        <translation>Diagramm kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::Form1</name>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Auswerten</translation>
+    </message>
+    <message>
+        <source>Vorlind - leading digits against the logarithmic law</source>
+        <translation>Vorlind – führende Ziffern und das logarithmische Gesetz</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Text for analysis:</source>
+        <translation>Text zur Auswertung:</translation>
+    </message>
+    <message>
+        <source>No numbers found</source>
+        <translation>Keine Zahlen gefunden</translation>
+    </message>
+    <message>
+        <source>%1 Values Analysed</source>
+        <translation>%1 Werte ausgewertet</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::NumberFinder</name>
+    <message>
+        <source>Click to find these numbers in the text</source>
+        <translation>Klicken, um diese Zahlen im Text zu finden</translation>
+    </message>
+    <message>
+        <source>no number leads with %1 in the text as it is now (the text has changed since the chart was drawn)</source>
+        <translation>keine Zahl beginnt mit %1 im Text, wie er jetzt ist (der Text wurde geändert, seit das Diagramm gezeichnet wurde)</translation>
+    </message>
+    <message>
+        <source>no number leads with %1</source>
+        <translation>keine Zahl beginnt mit %1</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 leading with %3</source>
+        <translation>Zahl %1 von %2, die mit %3 beginnen</translation>
+    </message>
+    <message>
+        <source> (the text has changed since the chart was drawn, which counted %1)</source>
+        <translation> (der Text wurde geändert, seit das Diagramm gezeichnet wurde, das %1 zählte)</translation>
+    </message>
+    <message>
+        <source>, wrapped to the top</source>
+        <translation>, wieder von oben</translation>
+    </message>
+    <message>
+        <source>, wrapped to the bottom</source>
+        <translation>, wieder von unten</translation>
+    </message>
+    <message>
+        <source>Find Numbers Leading with %1</source>
+        <translation>Zahlen finden, die mit %1 beginnen</translation>
+    </message>
+    <message>
+        <source>Copy Numbers Leading with %1</source>
+        <translation>Zahlen kopieren, die mit %1 beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::textbox::TextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+</TS>

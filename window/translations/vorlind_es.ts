@@ -1,0 +1,295 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>FileOpening</name>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: there is no such file.</source>
+        <translation>No se puede leer %1: no existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder, not a file.</source>
+        <translation>No se puede leer %1: es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: permission denied.</source>
+        <translation>No se puede leer %1: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a text file (it holds NUL bytes).</source>
+        <translation>No se puede leer %1: no es un archivo de texto (contiene bytes NUL).</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than the memory can hold.</source>
+        <translation>No se puede leer %1: es más grande de lo que cabe en la memoria.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FitWording</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>close conformity</source>
+        <translation>conformidad estrecha</translation>
+    </message>
+    <message>
+        <source>acceptable conformity</source>
+        <translation>conformidad aceptable</translation>
+    </message>
+    <message>
+        <source>marginally acceptable conformity</source>
+        <translation>conformidad apenas aceptable</translation>
+    </message>
+    <message>
+        <source>nonconformity</source>
+        <translation>no conformidad</translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <translation>Dígito %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values</source>
+        <translation>%1 de %2 valores</translation>
+    </message>
+    <message>
+        <source>Actual %1, expected %2</source>
+        <translation>Real %1, esperado %2</translation>
+    </message>
+    <message>
+        <source>Expected count %1</source>
+        <translation>Recuento esperado %1</translation>
+    </message>
+    <message>
+        <source>z = %1</source>
+        <translation>z = %1</translation>
+    </message>
+    <message>
+        <source> (above expected)</source>
+        <translation> (por encima de lo esperado)</translation>
+    </message>
+    <message>
+        <source> (below expected)</source>
+        <translation> (por debajo de lo esperado)</translation>
+    </message>
+    <message>
+        <source>  (stands out: |z| &gt; %1)</source>
+        <translation>  (destaca: |z| &gt; %1)</translation>
+    </message>
+    <message>
+        <source>consistent with the law</source>
+        <translation>compatible con la ley</translation>
+    </message>
+    <message>
+        <source>departs from the law</source>
+        <translation>se aparta de la ley</translation>
+    </message>
+    <message>
+        <source>%1 values analysed</source>
+        <translation>%1 valores analizados</translation>
+    </message>
+    <message>
+        <source>MAD %1: %2</source>
+        <translation>MAD %1: %2</translation>
+    </message>
+    <message>
+        <source>Chi-square %1 (8 degrees of freedom), %2: %3</source>
+        <translation>Chi cuadrado %1 (8 grados de libertad), %2: %3</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov %1 against %2 at 5 %: %3</source>
+        <translation>Kolmogórov-Smirnov %1 frente a %2 al 5&#xa0;%: %3</translation>
+    </message>
+    <message>
+        <source>Caution: fewer than %1 values, so the verdict is weak.</source>
+        <translation>Precaución: menos de %1 valores, así que el veredicto es débil.</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Actual ‰</source>
+        <translation>Real&#xa0;‰</translation>
+    </message>
+    <message>
+        <source>Expected ‰</source>
+        <translation>Esperado&#xa0;‰</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::ChartDetails</name>
+    <message>
+        <source>digit %1, expected %2</source>
+        <translation>dígito %1, esperado %2</translation>
+    </message>
+    <message>
+        <source>digit %1, actual %2</source>
+        <translation>dígito %1, real %2</translation>
+    </message>
+    <message>
+        <source>digit %1: actual %2, expected %3, %4 of %5 values, z = %6</source>
+        <translation>dígito %1: real %2, esperado %3, %4 de %5 valores, z = %6</translation>
+    </message>
+    <message>
+        <source>%1. %2, fewer than 300 values</source>
+        <translation>%1. %2, menos de 300 valores</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>chart copied</source>
+        <translation>gráfico copiado</translation>
+    </message>
+    <message>
+        <source>table copied</source>
+        <translation>tabla copiada</translation>
+    </message>
+    <message>
+        <source>chart and table copied</source>
+        <translation>gráfico y tabla copiados</translation>
+    </message>
+    <message>
+        <source>Copy Chart</source>
+        <translation>Copiar gráfico</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copiar tabla</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::Form1</name>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Analizar</translation>
+    </message>
+    <message>
+        <source>Vorlind - leading digits against the logarithmic law</source>
+        <translation>Vorlind – primeros dígitos frente a la ley logarítmica</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Text for analysis:</source>
+        <translation>Texto para analizar:</translation>
+    </message>
+    <message>
+        <source>No numbers found</source>
+        <translation>No se encontraron números</translation>
+    </message>
+    <message>
+        <source>%1 Values Analysed</source>
+        <translation>%1 valores analizados</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::NumberFinder</name>
+    <message>
+        <source>Click to find these numbers in the text</source>
+        <translation>Haga clic para encontrar estos números en el texto</translation>
+    </message>
+    <message>
+        <source>no number leads with %1 in the text as it is now (the text has changed since the chart was drawn)</source>
+        <translation>ningún número empieza por %1 en el texto tal como está (el texto ha cambiado desde que se dibujó el gráfico)</translation>
+    </message>
+    <message>
+        <source>no number leads with %1</source>
+        <translation>ningún número empieza por %1</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 leading with %3</source>
+        <translation>número %1 de %2 que empiezan por %3</translation>
+    </message>
+    <message>
+        <source> (the text has changed since the chart was drawn, which counted %1)</source>
+        <translation> (el texto ha cambiado desde que se dibujó el gráfico, que contaba %1)</translation>
+    </message>
+    <message>
+        <source>, wrapped to the top</source>
+        <translation>, de vuelta al principio</translation>
+    </message>
+    <message>
+        <source>, wrapped to the bottom</source>
+        <translation>, de vuelta al final</translation>
+    </message>
+    <message>
+        <source>Find Numbers Leading with %1</source>
+        <translation>Buscar los números que empiezan por %1</translation>
+    </message>
+    <message>
+        <source>Copy Numbers Leading with %1</source>
+        <translation>Copiar los números que empiezan por %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::textbox::TextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Pe&amp;gar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,295 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>FileOpening</name>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: there is no such file.</source>
+        <translation>Impossible de lire %1&#xa0;: ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder, not a file.</source>
+        <translation>Impossible de lire %1&#xa0;: c’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: permission denied.</source>
+        <translation>Impossible de lire %1&#xa0;: permission refusée.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a text file (it holds NUL bytes).</source>
+        <translation>Impossible de lire %1&#xa0;: ce n’est pas un fichier texte (il contient des octets NUL).</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than the memory can hold.</source>
+        <translation>Impossible de lire %1&#xa0;: il est plus grand que ce que la mémoire peut contenir.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FitWording</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>close conformity</source>
+        <translation>conformité étroite</translation>
+    </message>
+    <message>
+        <source>acceptable conformity</source>
+        <translation>conformité acceptable</translation>
+    </message>
+    <message>
+        <source>marginally acceptable conformity</source>
+        <translation>conformité tout juste acceptable</translation>
+    </message>
+    <message>
+        <source>nonconformity</source>
+        <translation>non-conformité</translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <translation>Chiffre %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values</source>
+        <translation>%1 valeurs sur %2</translation>
+    </message>
+    <message>
+        <source>Actual %1, expected %2</source>
+        <translation>Réel %1, attendu %2</translation>
+    </message>
+    <message>
+        <source>Expected count %1</source>
+        <translation>Effectif attendu %1</translation>
+    </message>
+    <message>
+        <source>z = %1</source>
+        <translation>z = %1</translation>
+    </message>
+    <message>
+        <source> (above expected)</source>
+        <translation> (au-dessus de l’attendu)</translation>
+    </message>
+    <message>
+        <source> (below expected)</source>
+        <translation> (en dessous de l’attendu)</translation>
+    </message>
+    <message>
+        <source>  (stands out: |z| &gt; %1)</source>
+        <translation>  (se distingue&#xa0;: |z| &gt; %1)</translation>
+    </message>
+    <message>
+        <source>consistent with the law</source>
+        <translation>compatible avec la loi</translation>
+    </message>
+    <message>
+        <source>departs from the law</source>
+        <translation>s’écarte de la loi</translation>
+    </message>
+    <message>
+        <source>%1 values analysed</source>
+        <translation>%1 valeurs analysées</translation>
+    </message>
+    <message>
+        <source>MAD %1: %2</source>
+        <translation>MAD %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Chi-square %1 (8 degrees of freedom), %2: %3</source>
+        <translation>Khi-deux %1 (8 degrés de liberté), %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov %1 against %2 at 5 %: %3</source>
+        <translation>Kolmogorov-Smirnov %1 contre %2 à 5&#xa0;%&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Caution: fewer than %1 values, so the verdict is weak.</source>
+        <translation>Attention&#xa0;: moins de %1 valeurs, le verdict est donc fragile.</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <translation>Chiffre</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Effectif</translation>
+    </message>
+    <message>
+        <source>Actual ‰</source>
+        <translation>Réel&#xa0;‰</translation>
+    </message>
+    <message>
+        <source>Expected ‰</source>
+        <translation>Attendu&#xa0;‰</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::ChartDetails</name>
+    <message>
+        <source>digit %1, expected %2</source>
+        <translation>chiffre %1, attendu %2</translation>
+    </message>
+    <message>
+        <source>digit %1, actual %2</source>
+        <translation>chiffre %1, réel %2</translation>
+    </message>
+    <message>
+        <source>digit %1: actual %2, expected %3, %4 of %5 values, z = %6</source>
+        <translation>chiffre %1&#xa0;: réel %2, attendu %3, %4 valeurs sur %5, z = %6</translation>
+    </message>
+    <message>
+        <source>%1. %2, fewer than 300 values</source>
+        <translation>%1. %2, moins de 300 valeurs</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>chart copied</source>
+        <translation>graphique copié</translation>
+    </message>
+    <message>
+        <source>table copied</source>
+        <translation>tableau copié</translation>
+    </message>
+    <message>
+        <source>chart and table copied</source>
+        <translation>graphique et tableau copiés</translation>
+    </message>
+    <message>
+        <source>Copy Chart</source>
+        <translation>Copier le graphique</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copier le tableau</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::Form1</name>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Analyser</translation>
+    </message>
+    <message>
+        <source>Vorlind - leading digits against the logarithmic law</source>
+        <translation>Vorlind – premiers chiffres face à la loi logarithmique</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Attendu</translation>
+    </message>
+    <message>
+        <source>Text for analysis:</source>
+        <translation>Texte à analyser&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No numbers found</source>
+        <translation>Aucun nombre trouvé</translation>
+    </message>
+    <message>
+        <source>%1 Values Analysed</source>
+        <translation>%1 valeurs analysées</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::NumberFinder</name>
+    <message>
+        <source>Click to find these numbers in the text</source>
+        <translation>Cliquer pour trouver ces nombres dans le texte</translation>
+    </message>
+    <message>
+        <source>no number leads with %1 in the text as it is now (the text has changed since the chart was drawn)</source>
+        <translation>aucun nombre ne commence par %1 dans le texte tel qu’il est (le texte a changé depuis que le graphique a été tracé)</translation>
+    </message>
+    <message>
+        <source>no number leads with %1</source>
+        <translation>aucun nombre ne commence par %1</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 leading with %3</source>
+        <translation>nombre %1 sur %2 commençant par %3</translation>
+    </message>
+    <message>
+        <source> (the text has changed since the chart was drawn, which counted %1)</source>
+        <translation> (le texte a changé depuis que le graphique a été tracé, qui en comptait %1)</translation>
+    </message>
+    <message>
+        <source>, wrapped to the top</source>
+        <translation>, reprise au début</translation>
+    </message>
+    <message>
+        <source>, wrapped to the bottom</source>
+        <translation>, reprise à la fin</translation>
+    </message>
+    <message>
+        <source>Find Numbers Leading with %1</source>
+        <translation>Trouver les nombres commençant par %1</translation>
+    </message>
+    <message>
+        <source>Copy Numbers Leading with %1</source>
+        <translation>Copier les nombres commençant par %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::textbox::TextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+</TS>
