@@ -41,7 +41,7 @@ void openFilesOnStart(Form1& form, const QStringList& paths)
         text += file.text;
     }
     textbox::TextBox* const box = form.textBox();
-    box->replace(0, box->text().size(), text);
+    box->replace(0, box->characterCount(), text);
     form.goButton()->click();
 }
 

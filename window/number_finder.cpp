@@ -83,7 +83,8 @@ std::size_t NumberFinder::stepStart(Direction direction) const
 
 void NumberFinder::step(std::size_t from, Direction direction)
 {
-    const std::u16string_view text = utf16View(textBox_->text());
+    const QString whole = textBox_->text(); // shared, kept while the numbers are read in place
+    const std::u16string_view text = utf16View(whole);
     // Stepping on from its own number, the finder says when it goes round.
     const bool steppingOn = holdsItsNumber();
     std::optional<NumberExtent> number;
