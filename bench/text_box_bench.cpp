@@ -32,6 +32,7 @@ namespace {
 using vorlind::textbox::TextBox;
 using vorlind::bench::oneLine;
 using vorlind::bench::shortLines;
+using vorlind::bench::tableLines;
 
 qsizetype TextChars = qsizetype{20} << 20; // --text-mib=N changes it
 constexpr QSize BoxSize(640, 400);
@@ -133,8 +134,33 @@ void keysWithAReader(benchmark::State& state)
     state.counters["text_mi_chars"] = 100;
 }
 
+// Select Column on a table of 200 MB (100 Mi characters, about 2 million
+// lines), the cursor in the sizes' column, through to the repaint.
+void selectColumn(benchmark::State& state)
+{
+    const auto box = boxOf(tableLines(qsizetype{100} << 20));
+    QImage image(BoxSize, QImage::Format_ARGB32_Premultiplied);
+    box->setSelection(32, 32); // in the first line's size
+    for (auto _ : state) {
+        box->setSelection(32, 32);
+        const auto start = std::chrono::steady_clock::now();
+        box->selectColumn();
+        QCoreApplication::processEvents();
+        box->viewport()->render(&image);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["lines"] = static_cast<double>(box->lineCount());
+    state.counters["column"] = static_cast<double>(box->selectedColumn());
+}
+
 void registerAll()
 {
+    benchmark::RegisterBenchmark("select_column_of_2M_lines/widget", selectColumn)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("key_at_top_of_100_mi_with_a_reader_asking/widget", keysWithAReader)
         ->UseManualTime()
         ->Iterations(20)

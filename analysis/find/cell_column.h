@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +27,10 @@ struct CellRange {
 [[nodiscard]] bool lineHasCells(std::u16string_view text, std::size_t position) noexcept;
 
 // Cell `index` of every line that has that many cells, in text order; a line
-// with fewer cells adds nothing, an empty cell an empty range.
+// with fewer cells adds nothing, an empty cell an empty range. One pass over
+// the tabs and line feeds; visiting keeps no list, which for a table of
+// millions of lines costs more than the pass (every page of it new memory).
+void visitCellColumn(std::u16string_view text, std::size_t index, const std::function<void(CellRange)>& visit);
 [[nodiscard]] std::vector<CellRange> cellColumn(std::u16string_view text, std::size_t index);
 
 } // namespace vorlind

@@ -38,7 +38,6 @@ class Form : public QWidget {
 public:
     [[nodiscard]] float outerWidthTwips() const noexcept { return outerWidth_; }
     void setOuterWidthTwips(float width);
-    [[nodiscard]] float clientHeightTwips() const noexcept { return clientHeight_; }
 
 protected:
     Form(float clientWidth, float clientHeight, QWidget* parent = nullptr);

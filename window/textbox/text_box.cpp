@@ -22,6 +22,15 @@ namespace vorlind::textbox {
 
 using namespace lines;
 
+namespace {
+
+[[nodiscard]] std::u16string_view utf16(QStringView text) noexcept
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+} // namespace
+
 TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent)
 {
     installAccessibleFactory();
@@ -55,7 +64,7 @@ void TextBox::setPlainText(const QString& text)
     // texts would both be alive until the announcement.
     const bool heard = TextChangeAnnouncer::tells(std::max(model_.size(), text.size()));
     const QString before = heard ? model_.text() : QString();
-    column_.clear();
+    column_ = NoColumn;
     model_.setText(QString(text)); // a copy that shares: the text may be the box's own
     if (heard)
         announcer_.textChanged(model_, 0, before, model_.size());
@@ -82,7 +91,7 @@ void TextBox::replace(qsizetype from, qsizetype to, const QString& text)
 
 void TextBox::setSelection(qsizetype anchor, qsizetype cursor)
 {
-    column_.clear();
+    column_ = NoColumn;
     model_.setCursor(anchor);
     model_.setCursor(cursor, true);
     desiredX_ = -1;
@@ -98,58 +107,62 @@ qsizetype TextBox::firstVisibleLine() const
 
 bool TextBox::hasSelection() const noexcept
 {
-    return !column_.empty() || model_.hasSelection();
+    return column_ != NoColumn || model_.hasSelection();
 }
 
 std::vector<TextRange> TextBox::selectionRanges() const
 {
-    if (!column_.empty())
-        return column_;
+    if (column_ != NoColumn)
+        return columnCells(0, model_.lineCount() - 1);
     if (model_.hasSelection())
         return {{model_.selectionStart(), model_.selectionEnd()}};
     return {};
 }
 
+std::vector<TextRange> TextBox::columnCells(qsizetype firstLine, qsizetype lastLine) const
+{
+    const qsizetype from = model_.lineStart(firstLine);
+    const QStringView lines = model_.view(from, model_.lineEnd(lastLine));
+    std::vector<TextRange> cells;
+    visitCellColumn(utf16(lines), static_cast<std::size_t>(column_), [&](CellRange cell) {
+        cells.push_back({from + static_cast<qsizetype>(cell.begin), from + static_cast<qsizetype>(cell.end)});
+    });
+    return cells;
+}
+
 QString TextBox::selectedText() const
 {
-    if (column_.empty())
+    if (column_ == NoColumn)
         return model_.selectedText();
-    qsizetype length = 0;
-    for (const TextRange& cell : column_)
-        length += cell.length() + 1;
+    const QStringView text = model_.view(0, model_.size());
     QString cells;
-    cells.reserve(length);
-    for (const TextRange& cell : column_) {
-        cells += model_.view(cell.from, cell.to);
+    visitCellColumn(utf16(text), static_cast<std::size_t>(column_), [&](CellRange cell) {
+        cells += text.sliced(static_cast<qsizetype>(cell.begin), static_cast<qsizetype>(cell.end - cell.begin));
         cells += u'\n';
-    }
+    });
     return cells;
 }
 
 void TextBox::selectColumn()
 {
     // The text in place, once: a column reaches every line.
-    const QString whole = model_.text();
-    const std::u16string_view text(reinterpret_cast<const char16_t*>(whole.constData()),
-                                   static_cast<std::size_t>(whole.size()));
+    const QStringView text = model_.view(0, model_.size());
     const auto cursor = static_cast<std::size_t>(model_.cursor());
-    std::vector<TextRange> cells;
-    if (lineHasCells(text, cursor)) {
-        const std::size_t index = cellIndexAt(text, cursor);
-        const std::vector<CellRange> column = cellColumn(text, index);
-        cells.reserve(column.size());
-        for (const CellRange& cell : column)
-            cells.push_back({static_cast<qsizetype>(cell.begin), static_cast<qsizetype>(cell.end)});
-        setAccessibleDescription(tr("Column %1 selected: %n cell(s)", nullptr, clampToInt(qsizetype(cells.size())))
-                                     .arg(index + 1));
+    qsizetype column = NoColumn;
+    if (lineHasCells(utf16(text), cursor)) {
+        const std::size_t index = cellIndexAt(utf16(text), cursor);
+        qsizetype cells = 0;
+        visitCellColumn(utf16(text), index, [&](CellRange) { ++cells; });
+        column = static_cast<qsizetype>(index);
+        setAccessibleDescription(tr("Column %1 selected: %n cell(s)", nullptr, clampToInt(cells)).arg(index + 1));
     } else {
         setAccessibleDescription(tr("No column selected: the line has no tab"));
     }
     model_.setCursor(model_.cursor()); // a plain selection gives way to the column
-    const bool columnBefore = !column_.empty();
-    column_ = std::move(cells);
+    const bool columnBefore = column_ != NoColumn;
+    column_ = column;
     cursorMoved(); // tells of a column begun or ended
-    if (columnBefore && !column_.empty())
+    if (columnBefore && column_ != NoColumn)
         emit selectionChanged(); // one column for another
 }
 
@@ -177,7 +190,7 @@ void TextBox::deleteSelection()
 
 void TextBox::edit(qsizetype from, qsizetype to, const std::function<void()>& change)
 {
-    column_.clear();
+    column_ = NoColumn;
     const qsizetype sizeBefore = model_.size();
     const bool heard = TextChangeAnnouncer::tells(to - from);
     const QString removed = heard ? model_.copy(from, to) : QString();
@@ -192,7 +205,7 @@ void TextBox::editSomewhere(const std::function<void()>& change)
 {
     // Undo and redo know their range only inside the model, which says
     // what its last change did (the text removed shared, not copied).
-    column_.clear();
+    column_ = NoColumn;
     const quint64 revision = model_.revision();
     change();
     if (model_.revision() != revision) {
@@ -218,9 +231,9 @@ void TextBox::insertText(const QString& text, TextModel::EditKind kind)
 
 bool TextBox::endColumn()
 {
-    if (column_.empty())
+    if (column_ == NoColumn)
         return false;
-    column_.clear();
+    column_ = NoColumn;
     cursorMoved();
     return true;
 }
@@ -256,7 +269,7 @@ void TextBox::deleteTo(qsizetype position)
 
 void TextBox::selectAll()
 {
-    column_.clear();
+    column_ = NoColumn;
     model_.selectAll();
     cursorMoved();
 }
@@ -328,10 +341,12 @@ void TextBox::cursorMoved()
     const TextRange selection{model_.selectionStart(), model_.selectionEnd()};
     announcer_.cursorMoved(cursor, selection.from, selection.to);
     // Told once each: a move within an empty selection is no selection change.
-    const bool selectionMoved = (selection != toldSelection_ && (selection.length() > 0 || toldSelection_.length() > 0)) ||
-                                column_.empty() == toldColumn_;
+    const bool inColumn = column_ != NoColumn;
+    const bool selectionMoved =
+        (selection != toldSelection_ && (selection.length() > 0 || toldSelection_.length() > 0)) ||
+        inColumn != toldColumn_;
     toldSelection_ = selection;
-    toldColumn_ = !column_.empty();
+    toldColumn_ = inColumn;
     if (selectionMoved)
         emit selectionChanged();
     if (cursor != toldCursor_) {
@@ -342,7 +357,7 @@ void TextBox::cursorMoved()
 
 void TextBox::moveCursor(qsizetype position, bool select)
 {
-    column_.clear();
+    column_ = NoColumn;
     model_.setCursor(position, select);
     desiredX_ = -1;
     cursorMoved();
@@ -423,9 +438,13 @@ void TextBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
-    const std::vector<TextRange> plain = column_.empty() ? selectionRanges() : std::vector<TextRange>();
+    // A column's cells only on the lines in view: the column may reach millions.
+    const qsizetype first = firstVisibleLine();
+    const std::vector<TextRange> selection =
+        column_ == NoColumn ? selectionRanges()
+                            : columnCells(first, std::min(model_.lineCount() - 1, first + visibleLines() + 1));
     TextOverlay overlay;
-    overlay.selection = column_.empty() ? std::span<const TextRange>(plain) : std::span<const TextRange>(column_);
+    overlay.selection = selection;
     overlay.preedit = preedit_;
     overlay.preeditCursor = preeditCursor_;
     overlay.preeditFormats = preeditFormats_;

@@ -61,11 +61,13 @@ public:
     void deleteAll();
 
     // The cursor and the selection: its ranges in order (none when empty,
-    // one for a plain selection, a column's cells otherwise), and its text,
-    // a column's cells one a line.
+    // one for a plain selection, a column's cells otherwise: one pass over
+    // the text), which column (0 the first; -1 for none), and its text, a
+    // column's cells one a line.
     [[nodiscard]] qsizetype cursorPosition() const noexcept { return model_.cursor(); }
     [[nodiscard]] bool hasSelection() const noexcept;
     [[nodiscard]] std::vector<TextRange> selectionRanges() const;
+    [[nodiscard]] qsizetype selectedColumn() const noexcept { return column_; }
     [[nodiscard]] QString selectedText() const;
     void setSelection(qsizetype anchor, qsizetype cursor); // the cursor where the caret shows
     // The column of tab-separated cells the cursor is in; on a line with no
@@ -163,9 +165,15 @@ private:
     TextModel model_;
     LineLayouts layouts_{model_};
     TextChangeAnnouncer announcer_{this};
-    // A column's cells while one is selected (the model's selection then
-    // empty): ended by anything that moves the cursor or edits.
-    std::vector<TextRange> column_;
+    // Which cell's column is selected (the model's selection then empty):
+    // kept as the column's number, not its cells, so that selecting a column
+    // of millions of lines costs one pass and no list. Ended by anything that
+    // moves the cursor or edits.
+    static constexpr qsizetype NoColumn = -1;
+    qsizetype column_ = NoColumn;
+    // The cells in view, or every cell (when asked for the ranges), of the
+    // column selected: one pass each, through the core's column reading.
+    [[nodiscard]] std::vector<TextRange> columnCells(qsizetype firstLine, qsizetype lastLine) const;
     QAction* selectColumnAction_ = nullptr;
     // What the signals last told, so that each is sent only on a change.
     qsizetype toldCursor_ = 0;
