@@ -515,6 +515,7 @@ TEST_F(TextBoxTest, ColumnEndsAsAnySelectionEndsAndKeepsItsCells)
         EXPECT_FALSE(box.hasSelection());
         EXPECT_TRUE(box.selectionRanges().empty());
         EXPECT_EQ(box.text(), c.expected);
+        EXPECT_TRUE(box.accessibleDescription().isEmpty()); // no column to tell of any more
     }
 }
 

@@ -345,6 +345,8 @@ void TextBox::cursorMoved()
     const bool selectionMoved =
         (selection != toldSelection_ && (selection.length() > 0 || toldSelection_.length() > 0)) ||
         inColumn != toldColumn_;
+    if (toldColumn_ && !inColumn)
+        setAccessibleDescription(QString()); // the column it told of is gone
     toldSelection_ = selection;
     toldColumn_ = inColumn;
     if (selectionMoved)
