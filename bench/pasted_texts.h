@@ -35,4 +35,21 @@ inline QString oneLine(qsizetype chars)
     return text;
 }
 
+// A table of tab-separated cells (a package, its version, its size, a
+// note), 50 characters a line, as a listing pasted from a terminal is.
+inline QString tableLines(qsizetype chars)
+{
+    static constexpr const char16_t* Lines[] = {u"libexample-dev\t2.36-9+deb12u4\t12876\tdevelopment\n",
+                                                u"python3-numbers\t3.11.2-6\t443\tscientific tools\n",
+                                                u"fonts-sample\t2.37-2\t2912\tfonts for all scripts\n"};
+    QString text(chars, Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype at = 0;
+    for (std::size_t line = 0; at < chars; ++line) {
+        for (const char16_t* c = Lines[line % std::size(Lines)]; *c != 0 && at < chars; ++c)
+            out[at++] = QChar(*c);
+    }
+    return text;
+}
+
 } // namespace vorlind::bench

@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -31,6 +32,7 @@ namespace {
 using vorlind::textbox::TextBox;
 using vorlind::bench::oneLine;
 using vorlind::bench::shortLines;
+using vorlind::bench::tableLines;
 
 qsizetype TextChars = qsizetype{20} << 20; // --text-mib=N changes it
 constexpr QSize BoxSize(640, 400);
@@ -106,8 +108,65 @@ void keyAfterJump(benchmark::State& state, bool idleFirst)
     }
 }
 
+// Keys typed at the top of 100 Mi characters of short lines while an
+// assistive tool asks, after every key, how long the text is and for the
+// line at the cursor, as a screen reader does: the answers must come from
+// the lines asked about, never from closing the gap at the far end.
+void keysWithAReader(benchmark::State& state)
+{
+    const qsizetype chars = qsizetype{100} << 20;
+    const auto box = boxOf(shortLines(chars));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.get());
+    QAccessibleTextInterface* reader = accessible->textInterface();
+    QImage image(BoxSize, QImage::Format_ARGB32_Premultiplied);
+    box->setSelection(0, 0);
+    typeKey(*box, image); // the gap brought to the top
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        typeKey(*box, image);
+        int lineStart = 0;
+        int lineEnd = 0;
+        benchmark::DoNotOptimize(reader->characterCount());
+        benchmark::DoNotOptimize(
+            reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &lineStart, &lineEnd));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["text_mi_chars"] = 100;
+}
+
+// Select Column on a table of 200 MB (100 Mi characters, about 2 million
+// lines), the cursor in the sizes' column, through to the repaint.
+void selectColumn(benchmark::State& state)
+{
+    const auto box = boxOf(tableLines(qsizetype{100} << 20));
+    QImage image(BoxSize, QImage::Format_ARGB32_Premultiplied);
+    box->setSelection(32, 32); // in the first line's size
+    for (auto _ : state) {
+        box->setSelection(32, 32);
+        const auto start = std::chrono::steady_clock::now();
+        box->selectColumn();
+        QCoreApplication::processEvents();
+        box->viewport()->render(&image);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["lines"] = static_cast<double>(box->lineCount());
+    state.counters["column"] = static_cast<double>(box->selectedColumn());
+}
+
 void registerAll()
 {
+    benchmark::RegisterBenchmark("select_column_of_2M_lines/widget", selectColumn)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("key_at_top_of_100_mi_with_a_reader_asking/widget", keysWithAReader)
+        ->UseManualTime()
+        ->Iterations(20)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("key_on_one_long_line/middle/widget",
                                  [](benchmark::State& s) { widgetKeys(s, oneLine); })
         ->Unit(benchmark::kMicrosecond)

@@ -352,7 +352,8 @@ void Form1::pasteAsTableClick()
 void Form1::analyse(const AnalysedPart& part)
 {
     forms::setMousePointer(*this, MousePointer::Hourglass);
-    const std::u16string_view text = utf16View(textBox_->text());
+    const QString whole = textBox_->text(); // shared, kept while the scan reads it in place
+    const std::u16string_view text = utf16View(whole);
     const LeadingDigitTally tally = part.ranges ? scanLeadingDigits(text, *part.ranges) : scanLeadingDigits(text);
     if (tally.total <= 0)
         forms::showMessage(this, tr("No numbers found"));

@@ -96,7 +96,8 @@ std::size_t NumberFinder::stepStart(Direction direction) const
 
 void NumberFinder::step(std::size_t from, Direction direction)
 {
-    const std::u16string_view text = utf16View(textBox_->text());
+    const QString whole = textBox_->text(); // shared, kept while the numbers are read in place
+    const std::u16string_view text = utf16View(whole);
     const std::span<const TextRange> ranges = analysed(text.size());
     // Stepping on from its own number, the finder says when it goes round.
     const bool steppingOn = holdsItsNumber();
@@ -169,7 +170,8 @@ void NumberFinder::select(const NumberExtent& number)
 
 void NumberFinder::copyNumbers(int digit) const
 {
-    const std::u16string_view text = utf16View(textBox_->text());
+    const QString shared = textBox_->text(); // kept while the numbers are read in place
+    const std::u16string_view text = utf16View(shared);
     const TextRange whole{0, text.size()};
     const std::u16string lines =
         ranges_ ? numberLinesLeadingWith(text, *ranges_, digit) : numberLinesLeadingWith(text, {&whole, 1}, digit);

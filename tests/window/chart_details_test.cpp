@@ -172,7 +172,7 @@ TEST_F(ChartDetailsTest, CtrlShiftCCopiesChartAndTableFromAnywhereOnceThereIsACh
     QTest::keyClicks(text1(), QStringLiteral("12 15"));
     QTest::keyClick(text1(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(clipboardHasImage());
-    EXPECT_EQ(form.textBox()->toPlainText(), "12 15");
+    EXPECT_EQ(form.textBox()->text(), "12 15");
 
     form.goButton()->click();
     for (QWidget* focus : std::initializer_list<QWidget*>{text1(), form.goButton(), form.resetButton()}) {
@@ -183,7 +183,7 @@ TEST_F(ChartDetailsTest, CtrlShiftCCopiesChartAndTableFromAnywhereOnceThereIsACh
         EXPECT_TRUE(clipboardHasImage());
         EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Digit\tCount"));
     }
-    EXPECT_EQ(form.textBox()->toPlainText(), "12 15");
+    EXPECT_EQ(form.textBox()->text(), "12 15");
 }
 
 // Shift+F10 and the Menu key on a button open the chart's menu, once there is

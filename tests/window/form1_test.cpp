@@ -249,7 +249,7 @@ TEST_F(Form1Test, ResetClearsTheTextAndAGoOnNothingKeepsTheFirstChart)
     const ChartState first = chartState();
 
     resetButton()->click();
-    EXPECT_TRUE(text1()->toPlainText().isEmpty());
+    EXPECT_TRUE(text1()->text().isEmpty());
     EXPECT_EQ(chartState(), first);
 
     const SeenMessageBox box = closeMessageBoxOpenedBy([&] { goButton()->click(); });
@@ -271,7 +271,7 @@ TEST_F(Form1Test, UndoAfterResetBringsTheTextBack)
 
     QTest::keyClick(text1(), Qt::Key_R, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return resets.count() == 1; }));
-    ASSERT_TRUE(text1()->toPlainText().isEmpty());
+    ASSERT_TRUE(text1()->text().isEmpty());
 
     bool undoOffered = false;
     QTimer::singleShot(0, [&] {
@@ -288,7 +288,7 @@ TEST_F(Form1Test, UndoAfterResetBringsTheTextBack)
 
     text1()->setFocus();
     QTest::keyClick(text1(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(text1()->toPlainText(), typed);
+    EXPECT_EQ(text1()->text(), typed);
     EXPECT_EQ(chartState(), analysed);
 }
 
@@ -314,7 +314,7 @@ TEST_F(Form1Test, AccessKeysActAsTheButtons)
 
     QTest::keyClick(text1(), Qt::Key_R, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return resets.count() == 1; }));
-    EXPECT_TRUE(text1()->toPlainText().isEmpty());
+    EXPECT_TRUE(text1()->text().isEmpty());
     EXPECT_EQ(control<FormLabel>("Label4")->text(), "3 Values Analysed");
 
     // Space presses the button that has the focus.
@@ -377,7 +377,7 @@ TEST_F(Form1Test, ZoomKeysScaleTheWholeFormInStepsAndCtrl0GoesBack)
         press(Qt::Key_Minus);
     EXPECT_EQ(form.zoomPercent(), Form1::SmallestZoom);
     EXPECT_NEAR(form.width(), plain.width() / 2, 4);
-    EXPECT_EQ(text1()->toPlainText(), QStringLiteral("12 345 6789"));
+    EXPECT_EQ(text1()->text(), QStringLiteral("12 345 6789"));
 }
 
 // Enter and Escape press no button, whichever control has the focus.
@@ -404,7 +404,7 @@ TEST_P(Form1KeyTest, PressesNoButton)
     QTest::keyClick(target, c.key);
     EXPECT_EQ(goes.count(), 0);
     EXPECT_EQ(resets.count(), 0);
-    EXPECT_TRUE(text1()->toPlainText().contains(QStringLiteral("12 345")));
+    EXPECT_TRUE(text1()->text().contains(QStringLiteral("12 345")));
     EXPECT_EQ(form.outerWidthTwips(), 4800.0f);
 }
 

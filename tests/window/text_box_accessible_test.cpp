@@ -159,6 +159,36 @@ TEST_F(TextBoxAccessibleTest, ReadsTheTextByCharacterWordAndLine)
     }
 }
 
+// A character is never half a surrogate pair, whatever grapheme breaks the
+// platform's finder reports (Qt 6.4 breaks at every code unit of a family
+// emoji next to Thai): every span asked for by character, at every offset,
+// starts and ends between whole characters and reads as the text there.
+TEST_F(TextBoxAccessibleTest, NeverSplitsASurrogatePairByCharacter)
+{
+    const QString mixed = QStringLiteral("\u200F\n\U0001F468\u200D\U0001F469\u200D\U0001F467\u0E01\u0E33\U0001F600");
+    box.setPlainText(mixed);
+    const auto splits = [&](int position) {
+        return position > 0 && position < mixed.size() && mixed[position - 1].isHighSurrogate() &&
+               mixed[position].isLowSurrogate();
+    };
+    for (const auto how :
+         {&QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textBeforeOffset,
+          &QAccessibleTextInterface::textAfterOffset}) {
+        for (int offset = 0; offset <= mixed.size(); ++offset) {
+            SCOPED_TRACE(offset);
+            const Found found = ask(how, offset, QAccessible::CharBoundary);
+            if (found.start < 0)
+                continue;
+            EXPECT_FALSE(splits(found.start)) << found.start;
+            EXPECT_FALSE(splits(found.end)) << found.end;
+            EXPECT_EQ(found.text, mixed.sliced(found.start, found.end - found.start));
+        }
+    }
+    const Found first = ask(&QAccessibleTextInterface::textAtOffset, 2, QAccessible::CharBoundary);
+    EXPECT_GE(first.end, 4); // the man, whole
+    EXPECT_TRUE(first.text.startsWith(QStringLiteral("\U0001F468")));
+}
+
 TEST_F(TextBoxAccessibleTest, ReadsAWordFarAlongALongLine)
 {
     QString line;

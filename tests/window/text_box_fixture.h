@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace vorlind::textbox {
 
 // A text box whose drags of its selection drop where the test says, as the
@@ -23,10 +25,15 @@ public:
     QWidget* target = nullptr; // the viewport unless set
     QPoint dropPoint;
     Qt::KeyboardModifiers modifiers;
+    // What happens while the drag loop runs, before the drop (an input
+    // method's late commit, an assistive tool's edit).
+    std::function<void()> whileDragging;
 
 protected:
     Qt::DropAction runDrag(QDrag& drag) override
     {
+        if (whileDragging)
+            whileDragging();
         QWidget* over = target != nullptr ? target : viewport();
         const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction; // as the box offers them
         QDragEnterEvent enter(dropPoint, offered, drag.mimeData(), Qt::LeftButton, modifiers);

@@ -16,11 +16,16 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextCharFormat>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+#include <vector>
 
 namespace vorlind::textbox {
 namespace {
@@ -57,7 +62,7 @@ TEST_F(TextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
     EXPECT_EQ(box.text(), QStringLiteral("abc\nd\nab\nc"));
 
     // A run of typing undoes at once.
-    box.clear();
+    box.setPlainText(QString());
     QTest::keyClicks(&box, QStringLiteral("789"));
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(box.text().isEmpty());
@@ -168,6 +173,50 @@ TEST_F(TextBoxTest, DragsTheSelectionToMoveOrCopyIt)
     QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOn(0, x("1")));
     EXPECT_EQ(box.selectedText(), QString());
     EXPECT_EQ(box.cursorPosition(), 1);
+}
+
+// A drag out to another program that moves the text takes it out of the box
+// only from where it still is: the drag loop runs events, and an edit then
+// (an input method's late commit, an assistive tool) shifts or changes it.
+TEST_F(TextBoxTest, DragOutMovesOnlyTheTextStillWhereItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TextBox&)> edit;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"no edit", [](TextBox&) {}, QStringLiteral("12345 ")},
+        {"text typed before it: found again", [](TextBox& b) { b.replace(0, 0, QStringLiteral("XY")); },
+         QStringLiteral("XY12345 ")},
+        {"text typed after it", [](TextBox& b) { b.replace(11, 11, QStringLiteral("!")); }, QStringLiteral("12345 !")},
+        {"an edit inside it: it stays", [](TextBox& b) { b.replace(7, 8, QStringLiteral("Z")); },
+         QStringLiteral("12345 6Z890")},
+        {"the text replaced: it stays", [](TextBox& b) { b.replace(0, 11, QStringLiteral("abc")); },
+         QStringLiteral("abc")},
+        {"two edits: not followed, it stays",
+         [](TextBox& b) {
+             b.replace(0, 0, QStringLiteral("X"));
+             b.replace(0, 0, QStringLiteral("Y"));
+         },
+         QStringLiteral("YX12345 67890")},
+    };
+    DropTarget other;
+    box.target = &other;
+    const int from = box.fontMetrics().horizontalAdvance(QStringLiteral("12345 6"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.setPlainText(QStringLiteral("12345 67890"));
+        box.setSelection(6, 11);
+        box.whileDragging = [&] { c.edit(box); };
+        QTest::mousePress(box.viewport(), Qt::LeftButton, {}, pointOn(0, from));
+        QTest::mouseMove(box.viewport(), pointOn(0, from + 3 * QApplication::startDragDistance()));
+        QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, pointOn(0, 5));
+        EXPECT_EQ(other.received, QStringLiteral("67890"));
+        EXPECT_EQ(box.text(), c.expected);
+    }
+    box.whileDragging = nullptr;
+    box.target = nullptr;
 }
 
 // Text dropped from another program goes where it is dropped, selected.
@@ -374,10 +423,111 @@ TEST_F(TextBoxTest, ContextMenuOffersTheEditingCommands)
     QContextMenuEvent event(QContextMenuEvent::Mouse, pointOn(0, 5), box.viewport()->mapToGlobal(pointOn(0, 5)));
     QApplication::sendEvent(box.viewport(), &event);
 
-    EXPECT_EQ(offered, QStringList({"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
-    EXPECT_EQ(enabled, QStringList({"Cut", "Copy", "Paste", "Delete", "Select All"}));
+    EXPECT_EQ(offered, QStringList({"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Select Column"}));
+    EXPECT_EQ(enabled, QStringList({"Cut", "Copy", "Paste", "Delete", "Select All", "Select Column"}));
     EXPECT_EQ(box.text(), QStringLiteral(" 345"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12"));
+}
+
+// What the window listens to: a signal when the text changes, when the
+// cursor moves and when the selection changes, each once per change.
+TEST_F(TextBoxTest, SignalsTextCursorAndSelectionChanges)
+{
+    box.setPlainText(QStringLiteral("12 345"));
+    QSignalSpy text(&box, &TextBox::textChanged);
+    QSignalSpy cursor(&box, &TextBox::cursorPositionChanged);
+    QSignalSpy selection(&box, &TextBox::selectionChanged);
+
+    key(Qt::Key_End);
+    EXPECT_EQ(std::tuple(text.size(), cursor.size(), selection.size()), std::tuple(0, 1, 0));
+    key(Qt::Key_Left, Qt::ShiftModifier, 2);
+    EXPECT_EQ(std::tuple(text.size(), cursor.size(), selection.size()), std::tuple(0, 3, 2));
+    EXPECT_TRUE(box.hasSelection());
+    EXPECT_EQ(box.selectionRanges(), (std::vector<TextRange>{{4, 6}}));
+    EXPECT_EQ(box.textRange(4, 6), QStringLiteral("45"));
+    QTest::keyClicks(&box, QStringLiteral("7"));
+    EXPECT_EQ(std::tuple(text.size(), cursor.size(), selection.size()), std::tuple(1, 4, 3));
+    EXPECT_FALSE(box.hasSelection());
+    EXPECT_TRUE(box.selectionRanges().empty());
+    EXPECT_EQ(box.text(), QStringLiteral("12 37"));
+}
+
+// Select Column (Alt+C): the cell the cursor is in, on every line that has
+// that many tab-separated cells, as one selection of many ranges.
+TEST_F(TextBoxTest, SelectColumnTakesTheCellOnEveryLine)
+{
+    const QString table = QStringLiteral("Year\tAmount\tNote\n2024\t1,234.50\tpaid\n2025\t17\nno cells\n\t\t");
+    box.setPlainText(table);
+    box.setSelection(7, 7); // in "Amount"
+    QSignalSpy selection(&box, &TextBox::selectionChanged);
+    key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(selection.size(), 1);
+    ASSERT_TRUE(box.hasSelection());
+    EXPECT_EQ(box.selectionRanges(), (std::vector<TextRange>{{5, 11}, {22, 30}, {41, 43}, {54, 54}}));
+    EXPECT_EQ(box.selectedText(), QStringLiteral("Amount\n1,234.50\n17\n\n"));
+    EXPECT_EQ(box.text(), table);
+    EXPECT_TRUE(box.accessibleDescription().contains(QStringLiteral("Column 2")));
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Amount\n1,234.50\n17\n\n"));
+
+    // Drawn like a selection: the cells of the lines in view in the highlight.
+    const QColor highlight = box.palette().color(QPalette::Highlight);
+    const QImage drawn = box.viewport()->grab().toImage();
+    int highlighted = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            highlighted += drawn.pixelColor(x, y) == highlight ? 1 : 0;
+    EXPECT_GT(highlighted, 3 * box.fontMetrics().height());
+}
+
+// Anything that ends a selection ends a column, and no key deletes its
+// cells: Delete and Backspace only end it, typing and paste go in at the
+// cursor, a click moves the cursor.
+TEST_F(TextBoxTest, ColumnEndsAsAnySelectionEndsAndKeepsItsCells)
+{
+    const QString table = QStringLiteral("a\t1\nb\t2");
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Delete", [&] { key(Qt::Key_Delete); }, table},
+        {"Backspace", [&] { key(Qt::Key_Backspace); }, table},
+        {"Cut copies and keeps", [&] { key(Qt::Key_X, Qt::ControlModifier); }, table},
+        {"typing", [&] { QTest::keyClicks(&box, QStringLiteral("9")); }, QStringLiteral("a\t19\nb\t2")},
+        {"paste",
+         [&] {
+             QApplication::clipboard()->setText(QStringLiteral("x"));
+             key(Qt::Key_V, Qt::ControlModifier);
+         },
+         QStringLiteral("a\t1x\nb\t2")},
+        {"a click", [&] { QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, pointOn(1, 1)); }, table},
+        {"an arrow key", [&] { key(Qt::Key_Left); }, table},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.setPlainText(table);
+        box.setSelection(3, 3); // after "1"
+        box.selectColumn();
+        ASSERT_EQ(box.selectionRanges().size(), 2U);
+        c.act();
+        EXPECT_FALSE(box.hasSelection());
+        EXPECT_TRUE(box.selectionRanges().empty());
+        EXPECT_EQ(box.text(), c.expected);
+        EXPECT_TRUE(box.accessibleDescription().isEmpty()); // no column to tell of any more
+    }
+}
+
+TEST_F(TextBoxTest, SelectColumnOnALineWithoutATabSaysSo)
+{
+    box.setPlainText(QStringLiteral("a\t1\nno cells here\nb\t2"));
+    box.setSelection(0, 4); // a plain selection, then the cursor on a line without a tab
+    box.setSelection(6, 6);
+    key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(box.hasSelection());
+    EXPECT_TRUE(box.accessibleDescription().contains(QStringLiteral("no tab")));
+    EXPECT_EQ(box.text(), QStringLiteral("a\t1\nno cells here\nb\t2"));
 }
 
 // A paste replaces the selection, keeps the line breaks (as "\n") and
@@ -415,6 +565,28 @@ TEST(TextBoxInTheWindow, TabMovesOnAndEnterTypesALine)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.findChild<QPushButton*>(QStringLiteral("Command2")));
     EXPECT_EQ(text->text(), QStringLiteral("12\n"));
+}
+
+// Alt+C selects a column in the window too, whatever the window's captions:
+// none of its access keys is C, and the text box takes Alt+C before any could.
+TEST(TextBoxInTheWindow, AltCSelectsTheColumn)
+{
+    Form1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* text = form.findChild<TextBox*>(QStringLiteral("Text1"));
+    ASSERT_NE(text, nullptr);
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            EXPECT_NE(QKeySequence::mnemonic(button->text()), QKeySequence(Qt::ALT | Qt::Key_C))
+                << button->text().toStdString();
+        }
+    }
+    text->setFocus();
+    text->setPlainText(QStringLiteral("Item\tSize\nx\t12\ny\t345"));
+    text->setSelection(6, 6);
+    QTest::keyClick(text, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(text->selectedText(), QStringLiteral("Size\n12\n345\n"));
 }
 
 } // namespace

@@ -45,7 +45,6 @@ class Form : public QWidget {
 public:
     [[nodiscard]] float outerWidthTwips() const noexcept { return outerWidth_; }
     void setOuterWidthTwips(float width);
-    [[nodiscard]] float clientHeightTwips() const noexcept { return clientHeight_; }
 
     // Logical pixels per design pixel, before the screen's dpi.
     [[nodiscard]] double formScale() const noexcept { return scale_; }

@@ -26,6 +26,7 @@ const QString& GapText::whole() const
         buffer_.resize(size()); // keeps the capacity: the next edit reopens the gap in it
         gapLength_ = 0;
     }
+    checkGap();
     return buffer_;
 }
 
@@ -61,6 +62,7 @@ void GapText::assign(QString text)
     // first key: growing the buffer moves its pages, which costs a first
     // touch of all of them on some machines.
     buffer_.reserve(buffer_.size() + 2 * GapStep);
+    checkGap();
 }
 
 QString GapText::takeAll()
@@ -80,6 +82,7 @@ void GapText::replace(qsizetype from, qsizetype to, QStringView text)
     moveUnits(buffer_.data() + gapStart_, text.data(), text.size());
     gapStart_ += text.size();
     gapLength_ -= text.size();
+    checkGap();
 }
 
 bool GapText::moveGapToward(qsizetype position, qsizetype most) const
@@ -89,6 +92,7 @@ bool GapText::moveGapToward(qsizetype position, qsizetype most) const
         widenGap(0);
     }
     moveGap(position < gapStart_ ? std::max(position, gapStart_ - most) : std::min(position, gapStart_ + most));
+    checkGap();
     return gapStart_ == position;
 }
 

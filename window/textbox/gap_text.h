@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringView>
 
 namespace vorlind::textbox {
@@ -40,6 +41,11 @@ public:
 
 private:
     void moveGap(qsizetype to) const;
+    // The gap lies within the buffer (debug builds check after every change).
+    void checkGap() const noexcept
+    {
+        Q_ASSERT(gapStart_ >= 0 && gapLength_ >= 0 && gapStart_ + gapLength_ <= buffer_.size());
+    }
     void widenGap(qsizetype atLeast) const;
 
     // Characters before the gap at [0, gapStart_), after it at

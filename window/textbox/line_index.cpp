@@ -1,5 +1,7 @@
 #include "window/textbox/line_index.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace vorlind::textbox {
@@ -115,6 +117,7 @@ void LineIndex::replace(qsizetype from, qsizetype to, QStringView inserted)
     }
     for (std::size_t b = first; b < next; ++b)
         measure(b);
+    checkBlocks();
 }
 
 // Typing and deleting inside one line, the common case: the line's block
@@ -128,6 +131,7 @@ void LineIndex::editWithinLine(std::size_t b, qsizetype line, qsizetype delta)
     for (std::size_t after = b + 1; after < blocks_.size(); ++after)
         blocks_[after].offset += delta;
     textSize_ += delta;
+    checkBlocks();
 
     const qsizetype length = lineEnd(line) - lineStart(line);
     const auto column = static_cast<qsizetype>(index);
@@ -156,6 +160,21 @@ void LineIndex::measure(std::size_t b)
             block.longest = static_cast<qsizetype>(i);
         }
     }
+}
+
+void LineIndex::checkBlocks() const
+{
+#ifndef QT_NO_DEBUG
+    Q_ASSERT(!blocks_.empty());
+    Q_ASSERT(blocks_.front().offset + blocks_.front().starts.front() == 0);
+    qsizetype lines = 0;
+    for (const Block& block : blocks_) {
+        Q_ASSERT(!block.starts.empty());
+        Q_ASSERT(block.firstLine == lines);
+        lines += static_cast<qsizetype>(block.starts.size());
+    }
+    Q_ASSERT(lines == lineCount_);
+#endif
 }
 
 } // namespace vorlind::textbox

@@ -48,6 +48,9 @@ private:
     [[nodiscard]] std::size_t blockOfPosition(qsizetype position) const;
     void editWithinLine(std::size_t block, qsizetype line, qsizetype delta);
     void measure(std::size_t block);
+    // At least one block, each with at least one start, the first at 0
+    // (debug builds check after every edit).
+    void checkBlocks() const;
 
     qsizetype blockLines_;
     std::vector<Block> blocks_;

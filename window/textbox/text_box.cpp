@@ -2,11 +2,17 @@
 
 #include "window/textbox/text_box_accessible.h"
 #include "window/textbox/text_box_lines.h"
+#include "window/textbox/text_painter.h"
 
+#include "analysis/find/cell_column.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -15,6 +21,15 @@
 namespace vorlind::textbox {
 
 using namespace lines;
+
+namespace {
+
+[[nodiscard]] std::u16string_view utf16(QStringView text) noexcept
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+} // namespace
 
 TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent)
 {
@@ -28,7 +43,16 @@ TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     viewport()->setAcceptDrops(true);
-    textChanged();
+    layouts_.setFont(font());
+
+    // Alt+C is the same key in every language: it is no translated access
+    // key, and the window's captions keep their access keys off C.
+    selectColumnAction_ = new QAction(tr("Select &Column"), this);
+    selectColumnAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+    selectColumnAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(selectColumnAction_, &QAction::triggered, this, &TextBox::selectColumn);
+    addAction(selectColumnAction_);
+    afterTextChange();
 }
 
 TextBox::~TextBox() = default;
@@ -38,14 +62,22 @@ void TextBox::setPlainText(const QString& text)
     // The text replaced is held (shared, not copied) only for a listening
     // assistive tool, as every other edit does: otherwise the old and new
     // texts would both be alive until the announcement.
-    const bool heard = announcesText(std::max(model_.size(), text.size()));
+    const bool heard = TextChangeAnnouncer::tells(std::max(model_.size(), text.size()));
     const QString before = heard ? model_.text() : QString();
+    column_ = NoColumn;
     model_.setText(QString(text)); // a copy that shares: the text may be the box's own
     if (heard)
-        announceTextChange(0, before, model_.size());
+        announcer_.textChanged(model_, 0, before, model_.size());
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
-    textChanged();
+    afterTextChange();
+}
+
+QString TextBox::textRange(qsizetype from, qsizetype to) const
+{
+    from = std::clamp<qsizetype>(from, 0, model_.size());
+    to = std::clamp<qsizetype>(to, from, model_.size());
+    return model_.copy(from, to);
 }
 
 void TextBox::replace(qsizetype from, qsizetype to, const QString& text)
@@ -65,6 +97,7 @@ void TextBox::replaceAll(QString text)
 
 void TextBox::setSelection(qsizetype anchor, qsizetype cursor)
 {
+    column_ = NoColumn;
     model_.setCursor(anchor);
     model_.setCursor(cursor, true);
     desiredX_ = -1;
@@ -74,6 +107,69 @@ void TextBox::setSelection(qsizetype anchor, qsizetype cursor)
 qsizetype TextBox::firstVisibleLine() const
 {
     return verticalScrollBar()->value();
+}
+
+// The selection: the model's one range, or a column's cells.
+
+bool TextBox::hasSelection() const noexcept
+{
+    return column_ != NoColumn || model_.hasSelection();
+}
+
+std::vector<TextRange> TextBox::selectionRanges() const
+{
+    if (column_ != NoColumn)
+        return columnCells(0, model_.lineCount() - 1);
+    if (model_.hasSelection())
+        return {{model_.selectionStart(), model_.selectionEnd()}};
+    return {};
+}
+
+std::vector<TextRange> TextBox::columnCells(qsizetype firstLine, qsizetype lastLine) const
+{
+    const qsizetype from = model_.lineStart(firstLine);
+    const QStringView lines = model_.view(from, model_.lineEnd(lastLine));
+    std::vector<TextRange> cells;
+    visitCellColumn(utf16(lines), static_cast<std::size_t>(column_), [&](CellRange cell) {
+        cells.push_back({from + static_cast<qsizetype>(cell.begin), from + static_cast<qsizetype>(cell.end)});
+    });
+    return cells;
+}
+
+QString TextBox::selectedText() const
+{
+    if (column_ == NoColumn)
+        return model_.selectedText();
+    const QStringView text = model_.view(0, model_.size());
+    QString cells;
+    visitCellColumn(utf16(text), static_cast<std::size_t>(column_), [&](CellRange cell) {
+        cells += text.sliced(static_cast<qsizetype>(cell.begin), static_cast<qsizetype>(cell.end - cell.begin));
+        cells += u'\n';
+    });
+    return cells;
+}
+
+void TextBox::selectColumn()
+{
+    // The text in place, once: a column reaches every line.
+    const QStringView text = model_.view(0, model_.size());
+    const auto cursor = static_cast<std::size_t>(model_.cursor());
+    qsizetype column = NoColumn;
+    if (lineHasCells(utf16(text), cursor)) {
+        const std::size_t index = cellIndexAt(utf16(text), cursor);
+        qsizetype cells = 0;
+        visitCellColumn(utf16(text), index, [&](CellRange) { ++cells; });
+        column = static_cast<qsizetype>(index);
+        setAccessibleDescription(tr("Column %1 selected: %n cell(s)", nullptr, clampToInt(cells)).arg(index + 1));
+    } else {
+        setAccessibleDescription(tr("No column selected: the line has no tab"));
+    }
+    model_.setCursor(model_.cursor()); // a plain selection gives way to the column
+    const bool columnBefore = column_ != NoColumn;
+    column_ = column;
+    cursorMoved(); // tells of a column begun or ended
+    if (columnBefore && column_ != NoColumn)
+        emit selectionChanged(); // one column for another
 }
 
 // Editing commands.
@@ -100,28 +196,30 @@ void TextBox::deleteSelection()
 
 void TextBox::edit(qsizetype from, qsizetype to, const std::function<void()>& change)
 {
+    column_ = NoColumn;
     const qsizetype sizeBefore = model_.size();
-    const bool heard = announcesText(to - from);
-    const QString removed = heard ? model_.view(from, to).toString() : QString();
+    const bool heard = TextChangeAnnouncer::tells(to - from);
+    const QString removed = heard ? model_.copy(from, to) : QString();
     change();
     const qsizetype inserted = model_.size() - sizeBefore + (to - from);
-    if (heard && announcesText(inserted))
-        announceTextChange(from, removed, inserted);
-    textChanged();
+    if (heard && TextChangeAnnouncer::tells(inserted))
+        announcer_.textChanged(model_, from, removed, inserted);
+    afterTextChange();
 }
 
 void TextBox::editSomewhere(const std::function<void()>& change)
 {
     // Undo and redo know their range only inside the model, which says
     // what its last change did (the text removed shared, not copied).
+    column_ = NoColumn;
     const quint64 revision = model_.revision();
     change();
     if (model_.revision() != revision) {
         const TextModel::Change& done = model_.lastChange();
-        if (announcesText(std::max(done.removedLength, done.insertedLength)))
-            announceTextChange(done.position, done.removed, done.insertedLength);
+        if (TextChangeAnnouncer::tells(std::max(done.removedLength, done.insertedLength)))
+            announcer_.textChanged(model_, done.position, done.removed, done.insertedLength);
     }
-    textChanged();
+    afterTextChange();
 }
 
 void TextBox::deleteAll()
@@ -134,8 +232,22 @@ void TextBox::insertText(const QString& text, TextModel::EditKind kind)
     edit(model_.selectionStart(), model_.selectionEnd(), [&] { model_.insert(text, kind); });
 }
 
+// A column's cells are never deleted by a key: the key ends the column,
+// and the text stays as it is.
+
+bool TextBox::endColumn()
+{
+    if (column_ == NoColumn)
+        return false;
+    column_ = NoColumn;
+    cursorMoved();
+    return true;
+}
+
 void TextBox::deleteBackward()
 {
+    if (endColumn())
+        return;
     if (model_.hasSelection())
         edit(model_.selectionStart(), model_.selectionEnd(), [this] { model_.deleteBackward(); });
     else
@@ -144,6 +256,8 @@ void TextBox::deleteBackward()
 
 void TextBox::deleteForward()
 {
+    if (endColumn())
+        return;
     if (model_.hasSelection())
         edit(model_.selectionStart(), model_.selectionEnd(), [this] { model_.deleteForward(); });
     else
@@ -152,6 +266,8 @@ void TextBox::deleteForward()
 
 void TextBox::deleteTo(qsizetype position)
 {
+    if (endColumn())
+        return;
     const qsizetype from = model_.hasSelection() ? model_.selectionStart() : std::min(position, model_.cursor());
     const qsizetype to = model_.hasSelection() ? model_.selectionEnd() : std::max(position, model_.cursor());
     edit(from, to, [&] { model_.deleteTo(position); });
@@ -159,30 +275,26 @@ void TextBox::deleteTo(qsizetype position)
 
 void TextBox::selectAll()
 {
+    column_ = NoColumn;
     model_.selectAll();
     cursorMoved();
 }
 
 // Keeping the view in step.
 
-void TextBox::textChanged()
+void TextBox::afterTextChange()
 {
-    layouts_.clear();
-    pieces_.clear();
-    // A key on a line of megabytes patches its measure: measuring it all
-    // again would cost the whole line on every key.
-    if (!patchLongLines())
-        longLines_.clear();
-    seenRevision_ = model_.revision();
+    layouts_.textChanged();
     // The horizontal range starts from the longest line by characters; lines
     // drawn wider than that widen it as they come into view.
     const qsizetype longest = model_.longestLine();
     textWidth_ = model_.lineLength(longest) <= LongLine
                      ? QFontMetricsF(font()).horizontalAdvance(model_.lineText(longest).toString())
-                     : longLine(longest).edges.back();
+                     : layouts_.longLine(longest).edges.back();
     desiredX_ = -1;
     updateScrollBars();
     cursorMoved();
+    emit textChanged();
 }
 
 void TextBox::updateScrollBars()
@@ -201,8 +313,9 @@ void TextBox::updateScrollBars()
     horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
 }
 
-void TextBox::ensureVisible(qsizetype position)
+void TextBox::scrollTo(qsizetype position)
 {
+    position = std::clamp<qsizetype>(position, 0, model_.size());
     const qsizetype line = model_.lineOf(position);
     const qsizetype visible = visibleLines();
     QScrollBar* vertical = verticalScrollBar();
@@ -227,14 +340,32 @@ void TextBox::ensureVisible(qsizetype position)
 void TextBox::cursorMoved()
 {
     prepareCursorEditWhenIdle();
-    ensureVisible(model_.cursor());
+    scrollTo(model_.cursor());
     restartBlinking();
     viewport()->update();
-    announceCursor();
+    const qsizetype cursor = model_.cursor();
+    const TextRange selection{model_.selectionStart(), model_.selectionEnd()};
+    announcer_.cursorMoved(cursor, selection.from, selection.to);
+    // Told once each: a move within an empty selection is no selection change.
+    const bool inColumn = column_ != NoColumn;
+    const bool selectionMoved =
+        (selection != toldSelection_ && (selection.length() > 0 || toldSelection_.length() > 0)) ||
+        inColumn != toldColumn_;
+    if (toldColumn_ && !inColumn)
+        setAccessibleDescription(QString()); // the column it told of is gone
+    toldSelection_ = selection;
+    toldColumn_ = inColumn;
+    if (selectionMoved)
+        emit selectionChanged();
+    if (cursor != toldCursor_) {
+        toldCursor_ = cursor;
+        emit cursorPositionChanged();
+    }
 }
 
 void TextBox::moveCursor(qsizetype position, bool select)
 {
+    column_ = NoColumn;
     model_.setCursor(position, select);
     desiredX_ = -1;
     cursorMoved();
@@ -311,6 +442,31 @@ void TextBox::timerEvent(QTimerEvent* event)
     }
 }
 
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    // A column's cells only on the lines in view: the column may reach millions.
+    const qsizetype first = firstVisibleLine();
+    const std::vector<TextRange> selection =
+        column_ == NoColumn ? selectionRanges()
+                            : columnCells(first, std::min(model_.lineCount() - 1, first + visibleLines() + 1));
+    TextOverlay overlay;
+    overlay.selection = selection;
+    overlay.preedit = preedit_;
+    overlay.preeditCursor = preeditCursor_;
+    overlay.preeditFormats = preeditFormats_;
+    overlay.caretShown = hasFocus() && cursorShown_;
+    overlay.dropCaret = dropCaret_;
+    const qreal widest = TextPainter(model_, layouts_, palette(), lineHeight())
+                             .paint(painter, event->rect(), firstVisibleLine(),
+                                    Margin - horizontalScrollBar()->value(), overlay);
+    if (widest > textWidth_) {
+        textWidth_ = widest;
+        updateScrollBars();
+    }
+}
+
 void TextBox::scrollContentsBy(int, int)
 {
     viewport()->update();
@@ -326,10 +482,8 @@ void TextBox::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        asciiAdvances_.clear();
-        otherAdvances_.clear();
-        longLines_.clear(); // measured in the old font
-        textChanged();
+        layouts_.setFont(font()); // forgets what was measured in the old font
+        afterTextChange();
     }
 }
 

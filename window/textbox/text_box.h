@@ -1,11 +1,13 @@
 #pragma once
 
+#include "window/textbox/line_layouts.h"
+#include "window/textbox/text_change_announcer.h"
 #include "window/textbox/text_model.h"
+#include "window/textbox/text_range.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QKeySequence>
 #include <QTextLayout>
 
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QDrag;
 class QMimeData;
 class QPainter;
@@ -23,17 +26,17 @@ namespace vorlind::textbox {
 // A multi-line text box: no wrapping, both scroll bars always shown, and Tab
 // moves on to the next control rather than typing a tab.
 //
-// The text lives in a TextModel (one QString and where each line starts), and
-// only the lines in view are laid out and drawn, so pasting megabytes of
-// short lines takes a moment rather than seconds, and text() hands the text
-// over in place. Keys, mouse, clipboard, context menu and undo behave as in
-// any text box.
+// The text lives in a TextModel (one QString and where each line starts);
+// LineLayouts lays out only the lines asked about, TextPainter draws those in
+// view, and TextBoxAccessible shows the box to assistive tools through the
+// public functions below. Pasting megabytes of short lines takes a moment
+// rather than seconds. Keys, mouse, clipboard, context menu and undo behave as
+// in any text box; the widget's own actions (the window's commands on the
+// text) follow the editing commands in its context menu.
 //
-// The widget is one class written in several files, one for each concern:
-// text_box.cpp (commands and keeping the view in step), text_box_geometry.cpp
-// (positions and pixels), text_box_keys.cpp (keys and input methods),
-// text_box_mouse.cpp, text_box_paint.cpp, text_box_clipboard.cpp (clipboard
-// and drag and drop) and text_box_accessible.cpp (what assistive tools see).
+// The selection is one range, or a column: the same tab-separated cell of
+// every line that has it (Select Column, Alt+C). Anything that moves the
+// cursor or edits ends a column as it ends any selection.
 class TextBox : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -41,34 +44,51 @@ public:
     explicit TextBox(QWidget* parent);
     ~TextBox() override;
 
-    // The whole text, "\n" between lines, without a copy.
-    [[nodiscard]] const QString& text() const noexcept { return model_.text(); }
-    [[nodiscard]] QString toPlainText() const { return model_.text(); }
-    void setPlainText(const QString& text);
-    void clear() { setPlainText(QString()); }
-    // Empties the box as one edit that Undo brings back (Reset).
-    void deleteAll();
-
+    // The text. The model is read-only here: edits go through the box.
+    [[nodiscard]] const TextModel& model() const noexcept { return model_; }
+    [[nodiscard]] qsizetype characterCount() const noexcept { return model_.size(); }
     [[nodiscard]] qsizetype lineCount() const noexcept { return model_.lineCount(); }
-    [[nodiscard]] qsizetype cursorPosition() const noexcept { return model_.cursor(); }
-    [[nodiscard]] QString selectedText() const { return model_.selectedText(); }
-    [[nodiscard]] bool hasSelection() const noexcept { return model_.hasSelection(); }
-    // Where the selection starts and ends (both the cursor without one), and
-    // the line (from 0) a position is on.
-    [[nodiscard]] qsizetype selectionStart() const noexcept { return model_.selectionStart(); }
-    [[nodiscard]] qsizetype selectionEnd() const noexcept { return model_.selectionEnd(); }
-    [[nodiscard]] qsizetype lineOf(qsizetype position) const { return model_.lineOf(position); }
+    // The whole text, shared rather than copied; see TextModel::text().
+    [[nodiscard]] QString text() const { return model_.text(); }
+    // A copy of [from, to) (clamped), wherever the last edit was.
+    [[nodiscard]] QString textRange(qsizetype from, qsizetype to) const;
     // Counts the edits to the text: the same revision, the same text.
     [[nodiscard]] quint64 revision() const noexcept { return model_.revision(); }
-    // Selects from anchor to cursor (the cursor where the caret shows).
-    void setSelection(qsizetype anchor, qsizetype cursor);
-    // The first line in view.
-    [[nodiscard]] qsizetype firstVisibleLine() const;
+    void setPlainText(const QString& text);
     // Replaces [from, to) with text as one edit that undoes, the cursor after it.
     void replace(qsizetype from, qsizetype to, const QString& text);
     // Replaces the whole text as one edit that undoes, taking `text` over
     // without a copy when nothing else holds it (a file just read).
     void replaceAll(QString text);
+    // Empties the box as one edit that Undo brings back (Reset).
+    void deleteAll();
+
+    // The cursor and the selection: its ranges in order (none when empty,
+    // one for a plain selection, a column's cells otherwise: one pass over
+    // the text), which column (0 the first; -1 for none), and its text, a
+    // column's cells one a line.
+    [[nodiscard]] qsizetype cursorPosition() const noexcept { return model_.cursor(); }
+    [[nodiscard]] bool hasSelection() const noexcept;
+    [[nodiscard]] std::vector<TextRange> selectionRanges() const;
+    [[nodiscard]] qsizetype selectedColumn() const noexcept { return column_; }
+    [[nodiscard]] QString selectedText() const;
+    void setSelection(qsizetype anchor, qsizetype cursor); // the cursor where the caret shows
+    // Where a plain selection starts and ends (both the cursor without one),
+    // and the line (from 0) a position is on.
+    [[nodiscard]] qsizetype selectionStart() const noexcept { return model_.selectionStart(); }
+    [[nodiscard]] qsizetype selectionEnd() const noexcept { return model_.selectionEnd(); }
+    [[nodiscard]] qsizetype lineOf(qsizetype position) const { return model_.lineOf(position); }
+    // The column of tab-separated cells the cursor is in; on a line with no
+    // tab, nothing (and the accessible description says so).
+    void selectColumn();
+    [[nodiscard]] QAction* selectColumnAction() const noexcept { return selectColumnAction_; }
+
+    // Where things are in the viewport: the first line in view, a
+    // character's box, the position nearest a point; and scrolling one into view.
+    [[nodiscard]] qsizetype firstVisibleLine() const;
+    [[nodiscard]] QRect characterRect(qsizetype position) const;
+    [[nodiscard]] qsizetype positionAt(QPoint viewportPoint) const;
+    void scrollTo(qsizetype position);
 
     // The editing commands, as on the context menu.
     void undo();
@@ -80,6 +100,11 @@ public:
     void selectAll();
 
     [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+signals:
+    void textChanged();
+    void selectionChanged();
+    void cursorPositionChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -105,8 +130,6 @@ protected:
     virtual Qt::DropAction runDrag(QDrag& drag);
 
 private:
-    friend class TextBoxAccessible;
-
     // Edits, each through edit(): [from, to) is the range it replaces.
     void edit(qsizetype from, qsizetype to, const std::function<void()>& change);
     void editSomewhere(const std::function<void()>& change); // undo, redo: the range found after
@@ -114,57 +137,16 @@ private:
     void deleteBackward();
     void deleteForward();
     void deleteTo(qsizetype position);
+    // Ends a column's selection, if one is there: true if it did.
+    bool endColumn();
 
     // Dragging the selection out of the box or within it.
     void dragSelection();
     void moveSelectionTo(qsizetype position); // one edit that undoes
 
-    // What assistive tools are told: the text removed and inserted at a
-    // position, and the cursor and selection when they move.
-    [[nodiscard]] static bool announcesText(qsizetype length);
-    void announceTextChange(qsizetype position, const QString& removed, qsizetype insertedLength);
-    void announceCursor();
-
-    // A short line's layout, made when first needed and kept until the text
-    // or the font changes.
-    QTextLayout& layout(qsizetype line) const;
-    // Where a column of a line is, from the line's left, and the column
-    // nearest an x; a long line's from the piece of it there.
-    [[nodiscard]] qreal xAt(qsizetype line, qsizetype column) const;
-    [[nodiscard]] qsizetype columnAt(qsizetype line, qreal x) const;
-    [[nodiscard]] qreal advance(QStringView text) const;
-    [[nodiscard]] qreal advanceAt(QStringView text, qsizetype index, qsizetype& units) const;
-
-    // Long lines (text_box_long_lines.cpp): the advances added up at each
-    // chunk's start, the line's direction, and pieces laid out on their own.
-    // A chunk never splits a surrogate pair, and an edit within the line
-    // re-measures only the chunks it touches and moves the rest along.
-    struct LongLineMeasure {
-        std::vector<qsizetype> starts; // the column of each chunk's start, and the line's length last
-        std::vector<qreal> edges;      // x of each chunk's start in reading order, and the width last
-        Qt::LayoutDirection direction;
-    };
-    [[nodiscard]] const LongLineMeasure& longLine(qsizetype line) const;
-    // Adds chunks over [from, to) of a line, the first at x; gives the x at `to`.
-    qreal measureChunks(qsizetype lineStart, qsizetype from, qsizetype to, qreal x, LongLineMeasure& into) const;
-    // After the model's last change, if it kept within one line: false when
-    // the measures cannot be patched and must be made again.
-    [[nodiscard]] bool patchLongLines();
-    [[nodiscard]] qreal logicalX(qsizetype line, qsizetype column) const; // advances before it
-    [[nodiscard]] qsizetype logicalColumnAt(qsizetype line, qreal advanceSum) const;
-    [[nodiscard]] qsizetype pieceOf(qsizetype line, qsizetype column) const;
-    [[nodiscard]] std::pair<qsizetype, qsizetype> pieceSpan(qsizetype line, qsizetype piece) const;
-    [[nodiscard]] qreal pieceLeft(qsizetype line, qsizetype piece) const;
-    QTextLayout& pieceLayout(qsizetype line, qsizetype piece) const;
-
-    void drawLine(QPainter& painter, qsizetype line, QPointF origin, const QRect& area, qreal& widest) const;
-    // A stretch [from, to) of a line laid out on its own, at its origin.
-    void drawStretch(QPainter& painter, qsizetype line, QTextLayout& laidOut, QPointF origin, qsizetype from,
-                     qsizetype to) const;
     [[nodiscard]] int lineHeight() const;
     [[nodiscard]] int visibleLines() const; // whole lines that fit in view
     [[nodiscard]] qreal xOf(qsizetype position) const; // from the text's left edge
-    [[nodiscard]] qsizetype positionAt(QPoint viewportPoint) const;
     [[nodiscard]] QRect caretRect(qsizetype position) const; // a caret there, in the viewport
     [[nodiscard]] QRect cursorRect() const; // the caret, in the viewport
 
@@ -174,11 +156,10 @@ private:
     [[nodiscard]] qreal preeditCursorX() const;       // its cursor, from the box's cursor
 
     // After the text changes: forget layouts, size the scroll bars, bring the
-    // cursor into view, repaint.
-    void textChanged();
+    // cursor into view, repaint, tell who listens.
+    void afterTextChange();
     void updateScrollBars();
-    void ensureVisible(qsizetype position); // scrolls to it
-    void cursorMoved(); // repaint, cursor shown at once, kept in view
+    void cursorMoved(); // repaint, cursor shown at once, kept in view, told
     void moveCursor(qsizetype position, bool select);
     // Where a cursor move (a MoveTo... key) takes the cursor from where it is.
     [[nodiscard]] qsizetype moveTarget(QKeySequence::StandardKey move) const;
@@ -190,12 +171,22 @@ private:
     [[nodiscard]] bool handlesShortcut(const QKeyEvent* event) const;
 
     TextModel model_;
-    mutable QHash<qsizetype, std::shared_ptr<QTextLayout>> layouts_;
-    mutable QHash<qsizetype, LongLineMeasure> longLines_;
-    mutable QHash<std::pair<qsizetype, qsizetype>, std::shared_ptr<QTextLayout>> pieces_;
-    mutable std::vector<qreal> asciiAdvances_;      // by code, filled when first needed
-    mutable QHash<char32_t, qreal> otherAdvances_; // the rest, as they come
-    quint64 seenRevision_ = 0; // the model's revision the measures above are of
+    LineLayouts layouts_{model_};
+    TextChangeAnnouncer announcer_{this};
+    // Which cell's column is selected (the model's selection then empty):
+    // kept as the column's number, not its cells, so that selecting a column
+    // of millions of lines costs one pass and no list. Ended by anything that
+    // moves the cursor or edits.
+    static constexpr qsizetype NoColumn = -1;
+    qsizetype column_ = NoColumn;
+    // The cells in view, or every cell (when asked for the ranges), of the
+    // column selected: one pass each, through the core's column reading.
+    [[nodiscard]] std::vector<TextRange> columnCells(qsizetype firstLine, qsizetype lastLine) const;
+    QAction* selectColumnAction_ = nullptr;
+    // What the signals last told, so that each is sent only on a change.
+    qsizetype toldCursor_ = 0;
+    TextRange toldSelection_;
+    bool toldColumn_ = false;
     QBasicTimer gapMove_;      // while the model's gap is on its way to the cursor
     qreal textWidth_ = 0;   // the widest line known, for the horizontal range
     qreal desiredX_ = -1;   // where up and down aim, kept across short lines
@@ -214,9 +205,6 @@ private:
     QString preedit_;
     int preeditCursor_ = 0; // within preedit_; -1 when the input method hides it
     QList<QTextLayout::FormatRange> preeditFormats_;
-    qsizetype announcedCursor_ = 0;
-    qsizetype announcedSelectionStart_ = 0;
-    qsizetype announcedSelectionEnd_ = 0;
 };
 
 } // namespace vorlind::textbox

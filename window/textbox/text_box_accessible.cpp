@@ -3,7 +3,6 @@
 #include "window/textbox/text_box.h"
 #include "window/textbox/text_box_lines.h"
 
-#include <QScrollBar>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -14,10 +13,6 @@ namespace vorlind::textbox {
 using namespace lines;
 
 namespace {
-
-// Edits bigger than this (in UTF-16 units) are told to assistive tools only
-// while one is listening: telling means copying the text removed.
-constexpr qsizetype QuietLimit = qsizetype{1} << 22;
 
 // How far either side of an offset a word or sentence is looked for on a
 // long line: further than any word, and the finder's cost stays small.
@@ -36,26 +31,35 @@ struct Span {
     qsizetype end = -1;
 };
 
-// A boundary where an item (a character, a word, a sentence) starts or
-// ends, rather than one inside a run of spaces or punctuation.
-[[nodiscard]] bool atItemEdge(const QTextBoundaryFinder& finder)
+// Whether a position falls between the halves of a surrogate pair.
+[[nodiscard]] bool splitsPair(QStringView text, qsizetype position)
 {
-    return (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)) != 0;
+    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
+           text[position].isLowSurrogate();
 }
 
-qsizetype backToItemEdge(QTextBoundaryFinder& finder)
+// A boundary where an item (a character, a word, a sentence) starts or
+// ends, rather than one inside a run of spaces or punctuation, and never one
+// inside a surrogate pair (Qt 6.4 puts grapheme breaks there next to Thai).
+[[nodiscard]] bool atItemEdge(const QTextBoundaryFinder& finder, QStringView text)
 {
-    while (finder.position() > 0 && !atItemEdge(finder))
+    return (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)) != 0 &&
+           !splitsPair(text, finder.position());
+}
+
+qsizetype backToItemEdge(QTextBoundaryFinder& finder, QStringView text)
+{
+    while (finder.position() > 0 && !atItemEdge(finder, text))
         finder.toPreviousBoundary();
     return std::max<qsizetype>(0, finder.position());
 }
 
-qsizetype onToItemEdge(QTextBoundaryFinder& finder, qsizetype length)
+qsizetype onToItemEdge(QTextBoundaryFinder& finder, QStringView text)
 {
     do {
         if (finder.toNextBoundary() < 0)
-            return length;
-    } while (finder.position() < length && !atItemEdge(finder));
+            return text.size();
+    } while (finder.position() < text.size() && !atItemEdge(finder, text));
     return finder.position();
 }
 
@@ -68,17 +72,17 @@ Span itemSpan(QStringView text, qsizetype offset, QTextBoundaryFinder::BoundaryT
     finder.setPosition(offset);
     Span span;
     if (side == TextSide::At) {
-        span.start = backToItemEdge(finder);
-        span.end = onToItemEdge(finder, text.size());
+        span.start = backToItemEdge(finder, text);
+        span.end = onToItemEdge(finder, text);
     } else if (side == TextSide::Before) {
-        span.end = backToItemEdge(finder);
+        span.end = backToItemEdge(finder, text);
         do
             finder.toPreviousBoundary();
-        while (finder.position() > 0 && !atItemEdge(finder));
+        while (finder.position() > 0 && !atItemEdge(finder, text));
         span.start = std::max<qsizetype>(0, finder.position());
     } else {
-        span.start = onToItemEdge(finder, text.size());
-        span.end = onToItemEdge(finder, text.size());
+        span.start = onToItemEdge(finder, text);
+        span.end = onToItemEdge(finder, text);
     }
     return span;
 }
@@ -90,6 +94,11 @@ TextBoxAccessible::TextBoxAccessible(TextBox* box) : QAccessibleWidget(box, QAcc
 TextBox& TextBoxAccessible::box() const
 {
     return *static_cast<TextBox*>(widget());
+}
+
+const TextModel& TextBoxAccessible::model() const
+{
+    return box().model();
 }
 
 QAccessible::State TextBoxAccessible::state() const
@@ -119,19 +128,20 @@ void* TextBoxAccessible::interface_cast(QAccessible::InterfaceType type)
 
 // Reading.
 
+// Every answer below but the whole text is read from the lines asked
+// about, never by closing the model's gap: an assistive tool asks after every
+// key, and closing the gap would move the text from the key to the end.
+
 QString TextBoxAccessible::text(int startOffset, int endOffset) const
 {
-    const QString& text = box().text();
-    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, text.size());
-    const qsizetype end = std::clamp<qsizetype>(endOffset, start, text.size());
-    if (start == 0 && end == text.size())
-        return text;
-    return text.sliced(start, end - start);
+    if (startOffset <= 0 && endOffset >= box().characterCount())
+        return box().text(); // shared, not copied
+    return box().textRange(startOffset, endOffset);
 }
 
 int TextBoxAccessible::characterCount() const
 {
-    return clampToInt(box().text().size());
+    return clampToInt(box().characterCount());
 }
 
 QString TextBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
@@ -155,11 +165,11 @@ QString TextBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundary
 QString TextBoxAccessible::textBy(TextSide side, int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                                   int* endOffset) const
 {
-    const TextModel& model = box().model_;
-    const QString& text = model.text();
+    const TextModel& model = this->model();
+    const qsizetype size = model.size();
     *startOffset = *endOffset = -1;
-    qsizetype at = offset == -2 ? model.cursor() : offset == -1 ? text.size() : offset;
-    if (at < 0 || at > text.size())
+    const qsizetype at = offset == -2 ? model.cursor() : offset == -1 ? size : offset;
+    if (at < 0 || at > size)
         return {};
 
     Span span;
@@ -170,14 +180,17 @@ QString TextBoxAccessible::textBy(TextSide side, int offset, QAccessible::TextBo
         const qsizetype line = model.lineOf(at) + (side == TextSide::Before ? -1 : side == TextSide::After ? 1 : 0);
         if (line < 0 || line >= model.lineCount())
             return {};
-        span = {model.lineStart(line), line + 1 < model.lineCount() ? model.lineStart(line + 1) : text.size()};
+        span = {model.lineStart(line), line + 1 < model.lineCount() ? model.lineStart(line + 1) : size};
         break;
     }
     case QAccessible::NoBoundary:
         if (side != TextSide::At)
             return {};
-        span = {0, text.size()};
-        break;
+        if (size == 0)
+            return {};
+        *startOffset = 0;
+        *endOffset = clampToInt(size);
+        return box().text(); // all of it, asked for
     case QAccessible::CharBoundary:
     case QAccessible::WordBoundary:
     case QAccessible::SentenceBoundary: {
@@ -186,15 +199,16 @@ QString TextBoxAccessible::textBy(TextSide side, int offset, QAccessible::TextBo
         // long one than Reach.
         const qsizetype line = model.lineOf(at);
         qsizetype from = std::max(model.lineStart(std::max<qsizetype>(0, line - 1)), at - Reach);
-        qsizetype to = std::min(line + 2 < model.lineCount() ? model.lineStart(line + 2) : text.size(), at + Reach);
-        if (from > 0 && text[from].isLowSurrogate())
+        qsizetype to = std::min(line + 2 < model.lineCount() ? model.lineStart(line + 2) : size, at + Reach);
+        if (from > 0 && model.at(from).isLowSurrogate())
             ++from;
-        if (to < text.size() && text[to].isLowSurrogate())
+        if (to < size && model.at(to).isLowSurrogate())
             ++to;
         const auto type = boundary == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
                           : boundary == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
                                                                   : QTextBoundaryFinder::Sentence;
-        span = itemSpan(QStringView(text).sliced(from, to - from), at - from, type, side);
+        const QString around = box().textRange(from, to);
+        span = itemSpan(around, at - from, type, side);
         span.start += from;
         span.end += from;
         break;
@@ -204,7 +218,7 @@ QString TextBoxAccessible::textBy(TextSide side, int offset, QAccessible::TextBo
         return {};
     *startOffset = clampToInt(span.start);
     *endOffset = clampToInt(span.end);
-    return text.sliced(span.start, span.end - span.start);
+    return box().textRange(span.start, span.end);
 }
 
 QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const
@@ -231,17 +245,17 @@ void TextBoxAccessible::setCursorPosition(int position)
 
 int TextBoxAccessible::selectionCount() const
 {
-    return box().model_.hasSelection() ? 1 : 0;
+    return clampToInt(static_cast<qsizetype>(box().selectionRanges().size()));
 }
 
 void TextBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
-    const TextModel& model = box().model_;
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !model.hasSelection())
+    const std::vector<TextRange> ranges = box().selectionRanges();
+    if (selectionIndex < 0 || static_cast<std::size_t>(selectionIndex) >= ranges.size())
         return;
-    *startOffset = clampToInt(model.selectionStart());
-    *endOffset = clampToInt(model.selectionEnd());
+    *startOffset = clampToInt(ranges[static_cast<std::size_t>(selectionIndex)].from);
+    *endOffset = clampToInt(ranges[static_cast<std::size_t>(selectionIndex)].to);
 }
 
 void TextBoxAccessible::addSelection(int startOffset, int endOffset)
@@ -257,7 +271,7 @@ void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int en
 
 void TextBoxAccessible::removeSelection(int selectionIndex)
 {
-    if (selectionIndex == 0)
+    if (selectionIndex >= 0 && selectionIndex < selectionCount())
         box().setSelection(box().cursorPosition(), box().cursorPosition());
 }
 
@@ -265,21 +279,8 @@ void TextBoxAccessible::removeSelection(int selectionIndex)
 
 QRect TextBoxAccessible::characterRect(int offset) const
 {
-    const TextBox& box = this->box();
-    const TextModel& model = box.model_;
-    if (offset < 0 || offset > model.size())
-        return {};
-    const qsizetype line = model.lineOf(offset);
-    const qsizetype column = offset - model.lineStart(line);
-    const qsizetype next = std::min(model.nextPosition(offset), model.lineEnd(line)) - model.lineStart(line);
-    const qreal left = box.xAt(line, column);
-    const qreal right =
-        next > column ? box.xAt(line, next) : left + QFontMetricsF(box.font()).horizontalAdvance(u' ');
-    const int x = Margin - box.horizontalScrollBar()->value();
-    const int y = Margin + static_cast<int>(line - box.firstVisibleLine()) * box.lineHeight();
-    const QRect inViewport(x + static_cast<int>(std::floor(std::min(left, right))), y,
-                           std::max(1, static_cast<int>(std::ceil(std::abs(right - left)))), box.lineHeight());
-    return inViewport.translated(box.viewport()->mapToGlobal(QPoint(0, 0)));
+    const QRect inViewport = box().characterRect(offset);
+    return inViewport.isNull() ? inViewport : inViewport.translated(box().viewport()->mapToGlobal(QPoint(0, 0)));
 }
 
 int TextBoxAccessible::offsetAtPoint(const QPoint& point) const
@@ -292,8 +293,8 @@ int TextBoxAccessible::offsetAtPoint(const QPoint& point) const
 
 void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    box().ensureVisible(std::clamp<qsizetype>(endIndex, 0, box().text().size()));
-    box().ensureVisible(std::clamp<qsizetype>(startIndex, 0, box().text().size()));
+    box().scrollTo(endIndex);
+    box().scrollTo(startIndex);
     box().viewport()->update();
 }
 
@@ -321,56 +322,6 @@ void installAccessibleFactory()
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-// What the box tells assistive tools as the text, cursor and selection change.
-
-bool TextBox::announcesText(qsizetype length)
-{
-    return length <= QuietLimit || QAccessible::isActive();
-}
-
-void TextBox::announceTextChange(qsizetype position, const QString& removed, qsizetype insertedLength)
-{
-    if (removed.isEmpty() && insertedLength == 0)
-        return;
-    const QString inserted = position == 0 && insertedLength == model_.size()
-                                 ? model_.text()
-                                 : model_.view(position, position + insertedLength).toString();
-    const int at = clampToInt(position);
-    if (removed.isEmpty()) {
-        QAccessibleTextInsertEvent event(this, at, inserted);
-        QAccessible::updateAccessibility(&event);
-    } else if (inserted.isEmpty()) {
-        QAccessibleTextRemoveEvent event(this, at, removed);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessibleTextUpdateEvent event(this, at, removed, inserted);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void TextBox::announceCursor()
-{
-    const qsizetype start = model_.selectionStart();
-    const qsizetype end = model_.selectionEnd();
-    // An empty selection moving with the cursor is no news.
-    const bool hadSelection = announcedSelectionEnd_ > announcedSelectionStart_;
-    if ((start != announcedSelectionStart_ || end != announcedSelectionEnd_) && (hadSelection || end > start)) {
-        announcedSelectionStart_ = start;
-        announcedSelectionEnd_ = end;
-        QAccessibleTextSelectionEvent event(this, clampToInt(start), clampToInt(end));
-        event.setCursorPosition(clampToInt(model_.cursor()));
-        QAccessible::updateAccessibility(&event);
-    } else {
-        announcedSelectionStart_ = start;
-        announcedSelectionEnd_ = end;
-    }
-    if (model_.cursor() != announcedCursor_) {
-        announcedCursor_ = model_.cursor();
-        QAccessibleTextCursorEvent event(this, clampToInt(announcedCursor_));
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 } // namespace vorlind::textbox

@@ -5,6 +5,7 @@
 namespace vorlind::textbox {
 
 class TextBox;
+class TextModel;
 
 // Which item an assistive tool asks for: the one before an offset, at it or after it.
 enum class TextSide { Before, At, After };
@@ -12,7 +13,9 @@ enum class TextSide { Before, At, After };
 // What assistive tools see of a text box: an editable, multi-line text they
 // can read whole or by character, word, sentence and line around an offset,
 // with its caret and selection, and edit as the keyboard would (each change
-// one step that undoes). Offsets are UTF-16 positions, as in the text.
+// one step that undoes). Offsets are UTF-16 positions, as in the text, and a
+// span never splits a surrogate pair. It works through the box's public
+// functions alone.
 //
 // Text at an offset is found within the lines around it, never in a copy of
 // the whole text, so a reader moving through hundreds of megabytes costs
@@ -38,7 +41,7 @@ public:
                                           int* endOffset) const override;
     [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-    // The caret and the selection (at most one).
+    // The caret and the selection: one range, or a column's cells.
     [[nodiscard]] int cursorPosition() const override;
     void setCursorPosition(int position) override;
     [[nodiscard]] int selectionCount() const override;
@@ -59,6 +62,7 @@ public:
 
 private:
     [[nodiscard]] TextBox& box() const;
+    [[nodiscard]] const TextModel& model() const;
     [[nodiscard]] QString textBy(TextSide side, int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                                  int* endOffset) const;
 };

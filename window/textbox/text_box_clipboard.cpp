@@ -18,16 +18,16 @@ using namespace lines;
 
 void TextBox::cut()
 {
-    if (!model_.hasSelection())
+    if (!hasSelection())
         return;
     copy();
-    deleteForward();
+    deleteForward(); // a column's cells stay: the column only ends
 }
 
 void TextBox::copy() const
 {
-    if (model_.hasSelection())
-        QApplication::clipboard()->setText(model_.selectedText());
+    if (hasSelection())
+        QApplication::clipboard()->setText(selectedText());
 }
 
 void TextBox::paste()
@@ -45,22 +45,40 @@ void TextBox::paste()
 void TextBox::dragSelection()
 {
     pressedOnSelection_ = false;
-    const qsizetype start = model_.selectionStart();
-    const qsizetype end = model_.selectionEnd();
+    const TextRange dragged{model_.selectionStart(), model_.selectionEnd()};
+    const QString moved = model_.selectedText();
+    const quint64 revision = model_.revision();
     auto* carried = new QMimeData;
-    carried->setText(model_.selectedText());
+    carried->setText(moved);
     QDrag drag(this);
     drag.setMimeData(carried);
     outgoing_ = carried;
     droppedHere_ = false;
     const Qt::DropAction action = runDrag(drag);
     outgoing_ = nullptr;
-    if (action == Qt::MoveAction && !droppedHere_ && model_.size() >= end) {
-        // Moved out to another program: it leaves the box, as an edit that undoes.
-        model_.setCursor(start);
-        model_.setCursor(end, true);
-        deleteForward();
+    if (action != Qt::MoveAction || droppedHere_)
+        return;
+    // Moved out to another program: it leaves the box, as an edit that
+    // undoes, but only from where it still is. The drag loop runs events, so
+    // an input method's late commit or an assistive tool may have edited the
+    // text meanwhile; text that cannot be found again stays.
+    TextRange still = dragged;
+    if (model_.revision() == revision + 1) {
+        const TextModel::Change& change = model_.lastChange();
+        if (change.position + change.removedLength <= dragged.from) {
+            const qsizetype shift = change.insertedLength - change.removedLength;
+            still = {dragged.from + shift, dragged.to + shift};
+        } else if (change.position < dragged.to) {
+            return; // the edit reached into the text moved
+        }
+    } else if (model_.revision() != revision) {
+        return;
     }
+    if (still.to > model_.size() || model_.copy(still.from, still.to) != moved)
+        return;
+    model_.setCursor(still.from);
+    model_.setCursor(still.to, true);
+    deleteForward();
 }
 
 Qt::DropAction TextBox::runDrag(QDrag& drag)
@@ -76,13 +94,12 @@ void TextBox::moveSelectionTo(qsizetype position)
     const qsizetype end = model_.selectionEnd();
     if (position >= start && position <= end)
         return;
-    const QString& text = model_.text();
     const qsizetype length = end - start;
     if (position < start) {
-        replace(position, end, text.sliced(start, length) + text.sliced(position, start - position));
+        replace(position, end, model_.copy(start, end) + model_.copy(position, start));
         setSelection(position, position + length);
     } else {
-        replace(start, position, text.sliced(end, position - end) + text.sliced(start, length));
+        replace(start, position, model_.copy(end, position) + model_.copy(start, end));
         setSelection(position - length, position);
     }
 }

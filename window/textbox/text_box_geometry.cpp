@@ -12,76 +12,7 @@ namespace vorlind::textbox {
 
 using namespace lines;
 
-namespace {
-
-// Laid-out lines kept at most; more than a few screens' worth is clutter.
-constexpr qsizetype LayoutCacheLimit = 1024;
-
-} // namespace
-
 // Lines, positions and pixels.
-
-QTextLayout& TextBox::layout(qsizetype line) const
-{
-    if (const auto found = layouts_.constFind(line); found != layouts_.cend())
-        return **found;
-    if (layouts_.size() >= LayoutCacheLimit)
-        layouts_.clear();
-    auto made = std::make_shared<QTextLayout>(model_.lineText(line).toString(), font());
-    layOut(*made);
-    return *layouts_.insert(line, std::move(made)).value();
-}
-
-qreal TextBox::advanceAt(QStringView text, qsizetype index, qsizetype& units) const
-{
-    if (asciiAdvances_.empty()) {
-        const QFontMetricsF metrics(font());
-        for (char16_t c = 0; c < 128; ++c)
-            asciiAdvances_.push_back(metrics.horizontalAdvance(QChar(c)));
-    }
-    const QChar c = text[index];
-    units = 1;
-    if (c.unicode() < 128)
-        return asciiAdvances_[c.unicode()];
-    if (c.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
-        units = 2;
-    const char32_t code = units == 2 ? QChar::surrogateToUcs4(c, text[index + 1]) : c.unicode();
-    if (const auto found = otherAdvances_.constFind(code); found != otherAdvances_.cend())
-        return *found;
-    const qreal width = QFontMetricsF(font()).horizontalAdvance(text.sliced(index, units).toString());
-    otherAdvances_.insert(code, width);
-    return width;
-}
-
-qreal TextBox::advance(QStringView text) const
-{
-    qreal sum = 0;
-    qsizetype units = 1;
-    for (qsizetype i = 0; i < text.size(); i += units)
-        sum += advanceAt(text, i, units);
-    return sum;
-}
-
-qreal TextBox::xAt(qsizetype line, qsizetype column) const
-{
-    if (model_.lineLength(line) <= LongLine)
-        return layout(line).lineAt(0).cursorToX(clampToInt(column));
-    const qsizetype piece = pieceOf(line, column);
-    return pieceLeft(line, piece) +
-           pieceLayout(line, piece).lineAt(0).cursorToX(clampToInt(column - pieceSpan(line, piece).first));
-}
-
-qsizetype TextBox::columnAt(qsizetype line, qreal x) const
-{
-    if (model_.lineLength(line) <= LongLine)
-        return layout(line).lineAt(0).xToCursor(x);
-    // The piece under x, found by the characters' advances, then the
-    // column within it from its layout.
-    const qreal width = longLine(line).edges.back();
-    const bool rightToLeft = longLine(line).direction == Qt::RightToLeft;
-    const qsizetype piece = pieceOf(line, logicalColumnAt(line, rightToLeft ? width - x : x));
-    return pieceSpan(line, piece).first + pieceLayout(line, piece).lineAt(0).xToCursor(x - pieceLeft(line, piece));
-}
 
 int TextBox::lineHeight() const
 {
@@ -96,7 +27,7 @@ int TextBox::visibleLines() const
 qreal TextBox::xOf(qsizetype position) const
 {
     const qsizetype line = model_.lineOf(position);
-    return xAt(line, position - model_.lineStart(line));
+    return layouts_.xAt(line, position - model_.lineStart(line));
 }
 
 qsizetype TextBox::positionAt(QPoint viewportPoint) const
@@ -105,7 +36,7 @@ qsizetype TextBox::positionAt(QPoint viewportPoint) const
     const qsizetype row = y < 0 ? -1 - (-1 - y) / lineHeight() : y / lineHeight();
     const qsizetype line = std::clamp<qsizetype>(firstVisibleLine() + row, 0, model_.lineCount() - 1);
     const qreal x = viewportPoint.x() - Margin + horizontalScrollBar()->value();
-    return model_.lineStart(line) + columnAt(line, x);
+    return model_.lineStart(line) + layouts_.columnAt(line, x);
 }
 
 QRect TextBox::caretRect(qsizetype position) const
@@ -115,6 +46,22 @@ QRect TextBox::caretRect(qsizetype position) const
     // A caret out of view is kept just above or below it.
     const int shownRow = static_cast<int>(std::clamp<qsizetype>(row, -1, visibleLines() + 1));
     return {x, Margin + shownRow * lineHeight(), 1, lineHeight()};
+}
+
+QRect TextBox::characterRect(qsizetype position) const
+{
+    if (position < 0 || position > model_.size())
+        return {};
+    const qsizetype line = model_.lineOf(position);
+    const qsizetype column = position - model_.lineStart(line);
+    const qsizetype next = std::min(model_.nextPosition(position), model_.lineEnd(line)) - model_.lineStart(line);
+    const qreal left = layouts_.xAt(line, column);
+    const qreal right =
+        next > column ? layouts_.xAt(line, next) : left + QFontMetricsF(font()).horizontalAdvance(u' ');
+    const int x = Margin - horizontalScrollBar()->value();
+    const int y = Margin + static_cast<int>(line - firstVisibleLine()) * lineHeight();
+    return {x + static_cast<int>(std::floor(std::min(left, right))), y,
+            std::max(1, static_cast<int>(std::ceil(std::abs(right - left)))), lineHeight()};
 }
 
 QRect TextBox::cursorRect() const

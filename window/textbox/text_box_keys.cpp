@@ -48,10 +48,19 @@ constexpr std::array StandardKeys{
     QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
 };
 
+// Select Column: the same key in every language, taken before any access
+// key of the window could be.
+[[nodiscard]] bool isSelectColumn(const QKeyEvent* event) noexcept
+{
+    return event->keyCombination() == QKeyCombination(Qt::ALT, Qt::Key_C);
+}
+
 } // namespace
 
 bool TextBox::handlesShortcut(const QKeyEvent* event) const
 {
+    if (isSelectColumn(event))
+        return true;
     if (std::any_of(StandardKeys.begin(), StandardKeys.end(),
                     [event](QKeySequence::StandardKey key) { return event->matches(key); }) ||
         isRedo(event))
@@ -105,7 +114,7 @@ void TextBox::moveVertically(qsizetype lines, bool select)
     else if (to >= model_.lineCount())
         position = model_.size(); // down from the last line: to the end
     else
-        position = model_.lineStart(to) + columnAt(to, desiredX_);
+        position = model_.lineStart(to) + layouts_.columnAt(to, desiredX_);
     model_.setCursor(position, select);
     cursorMoved();
 }
@@ -179,6 +188,8 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         deleteTo(model_.previousWordStart(cursor));
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
         deleteTo(model_.nextWordStart(cursor));
+    } else if (isSelectColumn(event)) {
+        selectColumn();
     } else if (hasCommandModifier(event)) {
         event->ignore(); // Alt+G and the like are the window's
     } else if (event->key() == Qt::Key_Backspace) {

@@ -87,8 +87,8 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
     }
     selectingByMouse_ = false;
     dragScroll_.stop();
-    if (model_.hasSelection() && QApplication::clipboard()->supportsSelection())
-        QApplication::clipboard()->setText(model_.selectedText(), QClipboard::Selection);
+    if (hasSelection() && QApplication::clipboard()->supportsSelection())
+        QApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -110,7 +110,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, act);
     };
-    const bool selection = model_.hasSelection();
+    const bool selection = hasSelection();
     add(tr("&Undo"), QKeySequence::Undo, model_.canUndo(), [this] { undo(); });
     add(tr("&Redo"), QKeySequence::Redo, model_.canRedo(), [this] { redo(); });
     menu.addSeparator();

@@ -41,6 +41,7 @@ void TextModel::setCursor(qsizetype position, bool keepAnchor)
     if (!keepAnchor)
         anchor_ = cursor_;
     typingOpen_ = false;
+    checkPositions();
 }
 
 void TextModel::selectAll()
@@ -160,6 +161,7 @@ void TextModel::edit(qsizetype from, qsizetype to, QString text, EditKind kind)
     // before the pair they now make.
     cursor_ = anchor_ = pairStart(from + inserted);
     record(std::move(step), lineFeed);
+    checkPositions();
 }
 
 void TextModel::undo()
@@ -173,6 +175,7 @@ void TextModel::undo()
     cursor_ = step.cursorBefore;
     anchor_ = step.anchorBefore;
     typingOpen_ = false;
+    checkPositions();
 }
 
 void TextModel::redo()
@@ -185,6 +188,7 @@ void TextModel::redo()
     historyBytes_ += bytesOf(step);
     cursor_ = anchor_ = pairStart(step.position + step.insertedLength);
     typingOpen_ = false;
+    checkPositions();
 }
 
 qsizetype TextModel::historyLimit() const noexcept

@@ -29,12 +29,17 @@ class TextModel {
 public:
     explicit TextModel(qsizetype blockLines = LineIndex::DefaultBlockLines);
 
-    // The whole text in place (the gap is closed for it).
-    [[nodiscard]] const QString& text() const { return text_.whole(); }
+    // The whole text, shared rather than copied: the gap is closed for it,
+    // which moves the text between the last edit and the end once. Held
+    // across an edit, it makes that edit copy the text.
+    [[nodiscard]] QString text() const { return text_.whole(); }
     [[nodiscard]] qsizetype size() const noexcept { return text_.size(); }
     [[nodiscard]] QChar at(qsizetype position) const noexcept { return text_.at(position); }
     // [from, to) in place, valid until the next edit or view.
     [[nodiscard]] QStringView view(qsizetype from, qsizetype to) const { return text_.view(from, to); }
+    // A copy of [from, to) that leaves the gap where it is: reading a few
+    // lines costs those lines, wherever the last edit was.
+    [[nodiscard]] QString copy(qsizetype from, qsizetype to) const { return text_.copy(from, to); }
 
     // Brings the gap where the next edit goes at most `most` characters
     // nearer the cursor; true once it is there. The first key at a place far
@@ -149,6 +154,13 @@ private:
     // A position moved off the second half of a surrogate pair, down or up.
     [[nodiscard]] qsizetype pairStart(qsizetype position) const noexcept;
     [[nodiscard]] qsizetype pairEnd(qsizetype position) const noexcept;
+    // The cursor and the anchor lie in the text, never inside a surrogate
+    // pair (debug builds check after every change).
+    void checkPositions() const noexcept
+    {
+        Q_ASSERT(cursor_ >= 0 && cursor_ <= size() && pairStart(cursor_) == cursor_);
+        Q_ASSERT(anchor_ >= 0 && anchor_ <= size() && pairStart(anchor_) == anchor_);
+    }
 
     GapText text_;
     LineIndex lines_;

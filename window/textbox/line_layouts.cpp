@@ -1,7 +1,8 @@
-#include "window/textbox/text_box.h"
+#include "window/textbox/line_layouts.h"
 
 #include "window/textbox/text_box_lines.h"
 
+#include <QFontMetricsF>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -29,6 +30,9 @@ constexpr qsizetype DirectionReach = 65536;
 
 // Laid-out pieces kept at most: a few screens' worth.
 constexpr qsizetype PieceCacheLimit = 512;
+
+// Laid-out short lines kept at most; more than a few screens' worth is clutter.
+constexpr qsizetype LayoutCacheLimit = 1024;
 
 // Where piece k of a line starts, read a character at a time where it is:
 // a view of the line would move the text box's gap out of all of it.
@@ -78,7 +82,95 @@ constexpr qsizetype PieceCacheLimit = 512;
 
 } // namespace
 
-qreal TextBox::measureChunks(qsizetype lineStart, qsizetype from, qsizetype to, qreal x, LongLineMeasure& into) const
+void LineLayouts::setFont(const QFont& font)
+{
+    font_ = font;
+    asciiAdvances_.clear();
+    otherAdvances_.clear();
+    layouts_.clear();
+    pieces_.clear();
+    longLines_.clear();
+}
+
+void LineLayouts::textChanged()
+{
+    layouts_.clear();
+    pieces_.clear();
+    // A key on a line of megabytes patches its measure: measuring it all
+    // again would cost the whole line on every key.
+    if (!patchLongLines())
+        longLines_.clear();
+    seenRevision_ = model_.revision();
+}
+
+qreal LineLayouts::width(qsizetype line) const
+{
+    return model_.lineLength(line) <= LongLine ? layout(line).lineAt(0).naturalTextWidth() : longLine(line).edges.back();
+}
+
+QTextLayout& LineLayouts::layout(qsizetype line) const
+{
+    if (const auto found = layouts_.constFind(line); found != layouts_.cend())
+        return **found;
+    if (layouts_.size() >= LayoutCacheLimit)
+        layouts_.clear();
+    auto made = std::make_shared<QTextLayout>(model_.lineText(line).toString(), font_);
+    layOut(*made);
+    return *layouts_.insert(line, std::move(made)).value();
+}
+
+qreal LineLayouts::advanceAt(QStringView text, qsizetype index, qsizetype& units) const
+{
+    if (asciiAdvances_.empty()) {
+        const QFontMetricsF metrics(font_);
+        for (char16_t c = 0; c < 128; ++c)
+            asciiAdvances_.push_back(metrics.horizontalAdvance(QChar(c)));
+    }
+    const QChar c = text[index];
+    units = 1;
+    if (c.unicode() < 128)
+        return asciiAdvances_[c.unicode()];
+    if (c.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
+        units = 2;
+    const char32_t code = units == 2 ? QChar::surrogateToUcs4(c, text[index + 1]) : c.unicode();
+    if (const auto found = otherAdvances_.constFind(code); found != otherAdvances_.cend())
+        return *found;
+    const qreal width = QFontMetricsF(font_).horizontalAdvance(text.sliced(index, units).toString());
+    otherAdvances_.insert(code, width);
+    return width;
+}
+
+qreal LineLayouts::advance(QStringView text) const
+{
+    qreal sum = 0;
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < text.size(); i += units)
+        sum += advanceAt(text, i, units);
+    return sum;
+}
+
+qreal LineLayouts::xAt(qsizetype line, qsizetype column) const
+{
+    if (model_.lineLength(line) <= LongLine)
+        return layout(line).lineAt(0).cursorToX(clampToInt(column));
+    const qsizetype piece = pieceOf(line, column);
+    return pieceLeft(line, piece) +
+           pieceLayout(line, piece).lineAt(0).cursorToX(clampToInt(column - pieceSpan(line, piece).first));
+}
+
+qsizetype LineLayouts::columnAt(qsizetype line, qreal x) const
+{
+    if (model_.lineLength(line) <= LongLine)
+        return layout(line).lineAt(0).xToCursor(x);
+    // The piece under x, found by the characters' advances, then the
+    // column within it from its layout.
+    const qreal width = longLine(line).edges.back();
+    const bool rightToLeft = longLine(line).direction == Qt::RightToLeft;
+    const qsizetype piece = pieceOf(line, logicalColumnAt(line, rightToLeft ? width - x : x));
+    return pieceSpan(line, piece).first + pieceLayout(line, piece).lineAt(0).xToCursor(x - pieceLeft(line, piece));
+}
+
+qreal LineLayouts::measureChunks(qsizetype lineStart, qsizetype from, qsizetype to, qreal x, LongLineMeasure& into) const
 {
     // Chunks of even length, so that patching one after a key leaves no
     // sliver of a chunk behind, each ending one on if it would split a pair.
@@ -95,7 +187,7 @@ qreal TextBox::measureChunks(qsizetype lineStart, qsizetype from, qsizetype to, 
     return x;
 }
 
-const TextBox::LongLineMeasure& TextBox::longLine(qsizetype line) const
+const LineLayouts::LongLineMeasure& LineLayouts::longLine(qsizetype line) const
 {
     if (const auto found = longLines_.constFind(line); found != longLines_.cend())
         return *found;
@@ -107,7 +199,7 @@ const TextBox::LongLineMeasure& TextBox::longLine(qsizetype line) const
     return *longLines_.insert(line, std::move(measured));
 }
 
-bool TextBox::patchLongLines()
+bool LineLayouts::patchLongLines()
 {
     if (model_.revision() == seenRevision_)
         return true; // nothing changed
@@ -154,7 +246,7 @@ bool TextBox::patchLongLines()
     return true;
 }
 
-qreal TextBox::logicalX(qsizetype line, qsizetype column) const
+qreal LineLayouts::logicalX(qsizetype line, qsizetype column) const
 {
     const LongLineMeasure& measure = longLine(line);
     const std::size_t chunk = chunkOf(measure.starts, column);
@@ -164,7 +256,7 @@ qreal TextBox::logicalX(qsizetype line, qsizetype column) const
            advance(model_.view(lineStart + start, lineStart + std::clamp(column, start, measure.starts.back())));
 }
 
-qsizetype TextBox::logicalColumnAt(qsizetype line, qreal x) const
+qsizetype LineLayouts::logicalColumnAt(qsizetype line, qreal x) const
 {
     const LongLineMeasure& measure = longLine(line);
     const std::vector<qreal>& edges = measure.edges;
@@ -185,7 +277,7 @@ qsizetype TextBox::logicalColumnAt(qsizetype line, qreal x) const
     return start + text.size();
 }
 
-qsizetype TextBox::pieceOf(qsizetype line, qsizetype column) const
+qsizetype LineLayouts::pieceOf(qsizetype line, qsizetype column) const
 {
     const qsizetype lineStart = model_.lineStart(line);
     const qsizetype length = model_.lineLength(line);
@@ -197,14 +289,14 @@ qsizetype TextBox::pieceOf(qsizetype line, qsizetype column) const
     return piece;
 }
 
-std::pair<qsizetype, qsizetype> TextBox::pieceSpan(qsizetype line, qsizetype piece) const
+std::pair<qsizetype, qsizetype> LineLayouts::pieceSpan(qsizetype line, qsizetype piece) const
 {
     const qsizetype lineStart = model_.lineStart(line);
     const qsizetype length = model_.lineLength(line);
     return {pieceStart(model_, lineStart, length, piece), pieceStart(model_, lineStart, length, piece + 1)};
 }
 
-qreal TextBox::pieceLeft(qsizetype line, qsizetype piece) const
+qreal LineLayouts::pieceLeft(qsizetype line, qsizetype piece) const
 {
     const auto [start, end] = pieceSpan(line, piece);
     if (longLine(line).direction == Qt::RightToLeft)
@@ -212,7 +304,7 @@ qreal TextBox::pieceLeft(qsizetype line, qsizetype piece) const
     return logicalX(line, start);
 }
 
-QTextLayout& TextBox::pieceLayout(qsizetype line, qsizetype piece) const
+QTextLayout& LineLayouts::pieceLayout(qsizetype line, qsizetype piece) const
 {
     const std::pair key{line, piece};
     if (const auto found = pieces_.constFind(key); found != pieces_.cend())
@@ -222,7 +314,7 @@ QTextLayout& TextBox::pieceLayout(qsizetype line, qsizetype piece) const
     const auto [start, end] = pieceSpan(line, piece);
     const Qt::LayoutDirection direction = longLine(line).direction;
     const qsizetype lineStart = model_.lineStart(line);
-    auto made = std::make_shared<QTextLayout>(model_.view(lineStart + start, lineStart + end).toString(), font());
+    auto made = std::make_shared<QTextLayout>(model_.view(lineStart + start, lineStart + end).toString(), font_);
     layOut(*made, direction);
     return *pieces_.insert(key, std::move(made)).value();
 }

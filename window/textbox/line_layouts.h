@@ -1,0 +1,77 @@
+#pragma once
+
+#include "window/textbox/text_model.h"
+
+#include <QFont>
+#include <QHash>
+#include <QTextLayout>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace vorlind::textbox {
+
+// How the lines of a text box's model are laid out in its font, kept until
+// the text or the font changes: where a column is and which column an x
+// falls on. A short line is laid out whole when first needed. A long line
+// is never laid out whole (shaping megabytes of one line takes seconds): its
+// characters' advances are added up at the start of each chunk, and only the
+// pieces of it in view are laid out. An edit within a long line re-measures
+// only the chunks it touches and moves the rest along.
+class LineLayouts {
+public:
+    explicit LineLayouts(const TextModel& model) : model_(model) {}
+
+    [[nodiscard]] const QFont& font() const noexcept { return font_; }
+    // Forgets everything measured in the old font.
+    void setFont(const QFont& font);
+    // After the model changes: a change within one long line patches its
+    // measure, anything else forgets what it no longer fits.
+    void textChanged();
+
+    // A short line laid out whole, at 0,0.
+    [[nodiscard]] QTextLayout& layout(qsizetype line) const;
+    // Where a column of a line is, from the line's left, and the column
+    // nearest an x; a long line's from the piece of it there.
+    [[nodiscard]] qreal xAt(qsizetype line, qsizetype column) const;
+    [[nodiscard]] qsizetype columnAt(qsizetype line, qreal x) const;
+    // How wide a line is drawn.
+    [[nodiscard]] qreal width(qsizetype line) const;
+
+    // A long line: its measure, and the pieces it is laid out and drawn in.
+    // A chunk never splits a surrogate pair.
+    struct LongLineMeasure {
+        std::vector<qsizetype> starts; // the column of each chunk's start, and the line's length last
+        std::vector<qreal> edges;      // x of each chunk's start in reading order, and the width last
+        Qt::LayoutDirection direction;
+    };
+    [[nodiscard]] const LongLineMeasure& longLine(qsizetype line) const;
+    [[nodiscard]] qsizetype pieceOf(qsizetype line, qsizetype column) const;
+    [[nodiscard]] std::pair<qsizetype, qsizetype> pieceSpan(qsizetype line, qsizetype piece) const;
+    [[nodiscard]] qreal pieceLeft(qsizetype line, qsizetype piece) const;
+    [[nodiscard]] QTextLayout& pieceLayout(qsizetype line, qsizetype piece) const;
+
+private:
+    [[nodiscard]] qreal advance(QStringView text) const;
+    [[nodiscard]] qreal advanceAt(QStringView text, qsizetype index, qsizetype& units) const;
+    // Adds chunks over [from, to) of a line, the first at x; gives the x at `to`.
+    qreal measureChunks(qsizetype lineStart, qsizetype from, qsizetype to, qreal x, LongLineMeasure& into) const;
+    // After the model's last change, if it kept within one line: false when
+    // the measures cannot be patched and must be made again.
+    [[nodiscard]] bool patchLongLines();
+    [[nodiscard]] qreal logicalX(qsizetype line, qsizetype column) const; // advances before it
+    [[nodiscard]] qsizetype logicalColumnAt(qsizetype line, qreal advanceSum) const;
+
+    const TextModel& model_;
+    QFont font_;
+    // Caches: filled as lines are asked about, which a const question may do.
+    mutable QHash<qsizetype, std::shared_ptr<QTextLayout>> layouts_;
+    mutable QHash<qsizetype, LongLineMeasure> longLines_;
+    mutable QHash<std::pair<qsizetype, qsizetype>, std::shared_ptr<QTextLayout>> pieces_;
+    mutable std::vector<qreal> asciiAdvances_;      // by code, filled when first needed
+    mutable QHash<char32_t, qreal> otherAdvances_; // the rest, as they come
+    quint64 seenRevision_ = 0; // the model's revision the measures above are of
+};
+
+} // namespace vorlind::textbox
