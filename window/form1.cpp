@@ -6,6 +6,7 @@
 #include "analysis/scan/number_scan.h"
 #include "analysis/share_table.h"
 #include "chart/chart_layout.h"
+#include "analysis/find/cell_column.h"
 #include "window/announcer.h"
 #include "window/chart_details.h"
 #include "window/chart_focus.h"
@@ -367,11 +368,35 @@ AnalysedPart Form1::selectedPart() const
     AnalysedPart part;
     if (!textBox_->hasSelection())
         return part;
+    if (const qsizetype column = textBox_->selectedColumn(); column >= 0)
+        return columnPart(column);
     const qsizetype start = textBox_->selectionStart();
     const qsizetype end = textBox_->selectionEnd();
     part.ranges = std::vector<TextRange>{{static_cast<std::size_t>(start), static_cast<std::size_t>(end)}};
     // A selection ending at a line's start ends on the line before.
     part.description = selectionDescription({textBox_->lineOf(start) + 1, textBox_->lineOf(end - 1) + 1});
+    return part;
+}
+
+// A column: one range a cell, read in one pass over the text's tabs and line
+// ends; named by its first cell when that holds no number.
+AnalysedPart Form1::columnPart(qsizetype column) const
+{
+    const QString whole = textBox_->text(); // shared, kept while the cells are read in place
+    const std::u16string_view text = utf16View(whole);
+    std::vector<TextRange> cells;
+    visitCellColumn(text, static_cast<std::size_t>(column), [&cells](TextRange cell) { cells.push_back(cell); });
+    AnalysedPart part;
+    if (cells.empty())
+        return part;
+    const auto at = [&whole](TextRange cell) {
+        return QStringView(whole).sliced(static_cast<qsizetype>(cell.begin),
+                                         static_cast<qsizetype>(cell.end - cell.begin));
+    };
+    const LineSpan lines{textBox_->lineOf(static_cast<qsizetype>(cells.front().begin)) + 1,
+                         textBox_->lineOf(static_cast<qsizetype>(cells.back().begin)) + 1};
+    part.description = columnDescription(static_cast<int>(column) + 1, at(cells.front()), lines);
+    part.ranges = std::move(cells);
     return part;
 }
 

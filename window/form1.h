@@ -142,6 +142,7 @@ private:
     void analyse(const AnalysedPart& part);
     // The selection as ranges with words saying which; no ranges without one.
     [[nodiscard]] AnalysedPart selectedPart() const;
+    [[nodiscard]] AnalysedPart columnPart(qsizetype column) const;
     void drawChart(const LeadingDigitTally& tally, const AnalysedPart& part);
     [[nodiscard]] QString frameVerdict(const QString& verdict, const AnalysedPart& part) const;
     // A short note beside the text box's caret, said to a screen reader too.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/text_range.h"
+
 #include <cstddef>
 #include <functional>
 #include <string_view>
@@ -12,12 +14,7 @@ namespace vorlind {
 // may have no line end. Cells are counted from 0; a tab at a line's start or
 // end makes an empty cell there. Positions are UTF-16 code units, and no
 // cell edge can fall inside a surrogate pair (tabs and line ends are ASCII).
-struct CellRange {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-
-    friend constexpr bool operator==(const CellRange&, const CellRange&) = default;
-};
+using CellRange = TextRange;
 
 // Which cell of its line a position lies in: the tabs between the line's
 // start and the position.

@@ -176,6 +176,41 @@ TEST_F(AnalyseSelectionTest, TheDrillDownStepsOnlyThroughWhatWasAnalysed)
     EXPECT_EQ(text1()->accessibleDescription(), "number 1 of 5 leading with 7");
 }
 
+// A table whose other columns hold numbers of their own: the column alone is
+// analysed, copied and stepped through, and its header names it.
+const QString Table = QStringLiteral("Item\tAmount\tYear\n"
+                                     "a7\t71\t2024\n"
+                                     "b8\t13\t2023\n"
+                                     "c9\t72\t2022\n"
+                                     "note without cells\n");
+
+TEST_F(AnalyseSelectionTest, AColumnIsAnalysedCopiedAndSteppedThroughAlone)
+{
+    text1()->setPlainText(Table);
+    text1()->setSelection(Table.indexOf(u"13"), Table.indexOf(u"13"));
+    QTest::keyClick(text1(), Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(text1()->selectedColumn(), 1);
+
+    QTest::keyClick(text1(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Amount\n71\n13\n72\n");
+
+    analyseSelection();
+    EXPECT_EQ(frame()->text(), "3 Values Analysed");
+    EXPECT_TRUE(frame()->toolTip().startsWith("Analysed: column 2 (Amount), lines 2-4\n"))
+        << frame()->toolTip().toStdString();
+    EXPECT_EQ(frame()->accessibleDescription(), frame()->toolTip());
+
+    // Ctrl+7 and F3 find only the column's 71 and 72, never 7 of "a7".
+    text1()->setSelection(0, 0);
+    QTest::keyClick(text1(), Qt::Key_7, Qt::ControlModifier);
+    EXPECT_EQ(text1()->selectedText(), "71");
+    EXPECT_EQ(text1()->accessibleDescription(), "number 1 of 2 leading with 7");
+    QTest::keyClick(text1(), Qt::Key_F3);
+    EXPECT_EQ(text1()->selectedText(), "72");
+    EXPECT_EQ(text1()->selectionStart(), Table.indexOf(u"72"));
+    EXPECT_EQ(text1()->text(), Table);
+}
+
 TEST_F(AnalyseSelectionTest, TheTextBoxMenuOffersBothCommandsAfterItsOwn)
 {
     const QStringList items = openMenuOn(text1()->viewport());
