@@ -82,8 +82,7 @@ FitStatistics fitStatistics(const LeadingDigitTally& tally) noexcept
 
         observedCumulative += digit.observedShare;
         expectedCumulative += digit.expectedShare;
-        fit.kolmogorovSmirnov =
-            std::max(fit.kolmogorovSmirnov, std::abs(observedCumulative - expectedCumulative));
+        fit.kolmogorovSmirnov = std::max(fit.kolmogorovSmirnov, std::abs(observedCumulative - expectedCumulative));
     }
     fit.meanAbsoluteDeviation = absoluteDeviations / 9;
     fit.band = bandOf(fit.meanAbsoluteDeviation);

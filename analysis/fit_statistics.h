@@ -33,9 +33,9 @@ struct FitStatistics {
     DigitArray<DigitFit> digits;
     double meanAbsoluteDeviation = 0; // of the nine shares
     ConformityBand band = ConformityBand::Close;
-    double chiSquare = 0;       // 8 degrees of freedom
-    double chiSquarePValue = 1; // chance of a chi-square at least this large under the law
-    double kolmogorovSmirnov = 0; // largest gap between the cumulative shares
+    double chiSquare = 0;                 // 8 degrees of freedom
+    double chiSquarePValue = 1;           // chance of a chi-square at least this large under the law
+    double kolmogorovSmirnov = 0;         // largest gap between the cumulative shares
     double kolmogorovSmirnovCritical = 0; // its 5% critical value, 1.36 / sqrt(N)
 
     [[nodiscard]] bool kolmogorovSmirnovConsistent() const noexcept

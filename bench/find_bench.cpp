@@ -180,10 +180,13 @@ void registerFor(const char* reading, Text text, Text noNines)
     // 9, so the search reads to the end and stops at every 9.
     // (Beside memchr over the text up to that number: all it had to read.)
     const std::size_t firstEnd = vorlind::nextNumberLeadingWith(text, Digit, 0)->end;
-    add("first_number_from_top", [=](benchmark::State& state) {
-        timeBesideMemchr(state, bytesOf(text.substr(0, firstEnd)),
-                         [&] { return vorlind::nextNumberLeadingWith(text, Digit, 0)->begin; });
-    }, 1000);
+    add(
+        "first_number_from_top",
+        [=](benchmark::State& state) {
+            timeBesideMemchr(state, bytesOf(text.substr(0, firstEnd)),
+                             [&] { return vorlind::nextNumberLeadingWith(text, Digit, 0)->begin; });
+        },
+        1000);
     add("first_number_none_lead", [=](benchmark::State& state) {
         timeBesideMemchr(state, bytesOf(noNines),
                          [&] { return vorlind::nextNumberLeadingWith(noNines, 9, 0).has_value(); });
@@ -195,18 +198,15 @@ void registerFor(const char* reading, Text text, Text noNines)
                          [&] { return vorlind::countNumbersLeadingWithBefore(text, Digit, middle); });
     });
     add("k_and_n_at_middle", [=](benchmark::State& state) {
-        timeBesideMemchr(state, bytesOf(text),
-                         [&] { return vorlind::tallyAround(text, middle).after.total; });
+        timeBesideMemchr(state, bytesOf(text), [&] { return vorlind::tallyAround(text, middle).after.total; });
     });
     // Every number leading with 1 (the most) as lines for the clipboard.
     const Text copied = text.substr(0, std::min(text.size(), CopyBytes));
     add("copy_20MiB", [=](benchmark::State& state) {
-        timeBesideMemchr(state, bytesOf(copied),
-                         [&] { return vorlind::numberLinesLeadingWith(copied, 1).size(); });
+        timeBesideMemchr(state, bytesOf(copied), [&] { return vorlind::numberLinesLeadingWith(copied, 1).size(); });
     });
     add("copy_whole", [=](benchmark::State& state) {
-        timeBesideMemchr(state, bytesOf(text),
-                         [&] { return vorlind::numberLinesLeadingWith(text, 1).size(); });
+        timeBesideMemchr(state, bytesOf(text), [&] { return vorlind::numberLinesLeadingWith(text, 1).size(); });
     });
 }
 
@@ -219,36 +219,38 @@ void registerFor(const char* reading, Text text, Text noNines)
 // that scan.
 void registerColumn()
 {
-    benchmark::RegisterBenchmark("select_column_of_2M_lines/utf16", [](benchmark::State& state) {
-        static const std::u16string table = widened(ledger(ColumnBytes / sizeof(char16_t)));
-        const std::u16string_view text = table;
-        std::chrono::duration<double> scanTime{0};
-        std::chrono::duration<double> columnTime{0};
-        bool scanFirst = true;
-        std::size_t cells = 0;
-        for (auto _ : state) {
-            const auto timeScan = [&] {
-                const auto start = Clock::now();
-                benchmark::DoNotOptimize(vorlind::scanLeadingDigits(text).total);
-                scanTime += Clock::now() - start;
-            };
-            if (scanFirst)
-                timeScan();
-            const auto start = Clock::now();
-            cells = 0;
-            vorlind::visitCellColumn(text, 2, [&](vorlind::CellRange) { ++cells; });
-            benchmark::DoNotOptimize(cells);
-            const std::chrono::duration<double> took = Clock::now() - start;
-            if (!scanFirst)
-                timeScan();
-            scanFirst = !scanFirst;
-            columnTime += took;
-            state.SetIterationTime(took.count());
-        }
-        state.counters["x_scan"] = scanTime.count() / columnTime.count();
-        state.counters["cells"] = static_cast<double>(cells);
-        state.counters["MB"] = static_cast<double>(text.size() * sizeof(char16_t)) / 1e6;
-    })
+    benchmark::RegisterBenchmark("select_column_of_2M_lines/utf16",
+                                 [](benchmark::State& state) {
+                                     static const std::u16string table =
+                                         widened(ledger(ColumnBytes / sizeof(char16_t)));
+                                     const std::u16string_view text = table;
+                                     std::chrono::duration<double> scanTime{0};
+                                     std::chrono::duration<double> columnTime{0};
+                                     bool scanFirst = true;
+                                     std::size_t cells = 0;
+                                     for (auto _ : state) {
+                                         const auto timeScan = [&] {
+                                             const auto start = Clock::now();
+                                             benchmark::DoNotOptimize(vorlind::scanLeadingDigits(text).total);
+                                             scanTime += Clock::now() - start;
+                                         };
+                                         if (scanFirst)
+                                             timeScan();
+                                         const auto start = Clock::now();
+                                         cells = 0;
+                                         vorlind::visitCellColumn(text, 2, [&](vorlind::CellRange) { ++cells; });
+                                         benchmark::DoNotOptimize(cells);
+                                         const std::chrono::duration<double> took = Clock::now() - start;
+                                         if (!scanFirst)
+                                             timeScan();
+                                         scanFirst = !scanFirst;
+                                         columnTime += took;
+                                         state.SetIterationTime(took.count());
+                                     }
+                                     state.counters["x_scan"] = scanTime.count() / columnTime.count();
+                                     state.counters["cells"] = static_cast<double>(cells);
+                                     state.counters["MB"] = static_cast<double>(text.size() * sizeof(char16_t)) / 1e6;
+                                 })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5)

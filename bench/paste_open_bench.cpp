@@ -96,8 +96,7 @@ int main(int argc, char* argv[])
     const QString quoted = QStringLiteral("'") + path + QStringLiteral("'");
     // The target xclip offers the text as, for xclip -o to ask for it.
     const QString target = QStringLiteral("'") +
-                           qEnvironmentVariable("VORLIND_CLIPBOARD_TARGET", QStringLiteral("UTF8_STRING")) +
-                           QStringLiteral("'");
+        qEnvironmentVariable("VORLIND_CLIPBOARD_TARGET", QStringLiteral("UTF8_STRING")) + QStringLiteral("'");
 
     Form1 form;
     form.show();
@@ -127,9 +126,8 @@ int main(int argc, char* argv[])
         QByteArray bytes;
         QString text;
         if (clipboard->mimeData()->hasFormat(QStringLiteral("text/plain;charset=utf-8"))) {
-            m.add("paste: fetch bytes (mimeData()->data)", seconds([&] {
-                      bytes = clipboard->mimeData()->data(QStringLiteral("text/plain;charset=utf-8"));
-                  }));
+            m.add("paste: fetch bytes (mimeData()->data)",
+                  seconds([&] { bytes = clipboard->mimeData()->data(QStringLiteral("text/plain;charset=utf-8")); }));
             m.add("paste: decode", seconds([&] { text = vorlind::decodeText(bytes).text; }));
             bytes = QByteArray();
         } else {

@@ -64,9 +64,9 @@ std::atomic<std::uint64_t> allocations{0};
 namespace {
 
 using vorlind::LeadingDigitTally;
+using vorlind::bench::appendNumber;
 using vorlind::detail::ScanKernel;
 using vorlind::detail::scanWith;
-using vorlind::bench::appendNumber;
 
 std::size_t DataSetBytes = 64U << 20; // --size-mib=N changes it, for experiments
 bool Utf16ByKernel = false;           // --utf16-by-kernel
@@ -88,9 +88,9 @@ void appendTwoDigits(std::string& out, int value)
 // real amounts are), negative numbers, percentages, words, tabs.
 std::string realisticText(std::size_t size)
 {
-    static constexpr std::array<std::string_view, 12> words = {
-        "Invoice", "paid", "Transfer", "rent", "Supplier Ltd", "VAT", "refund",
-        "Total", "Q3 forecast", "office", "salaries", "n/a"};
+    static constexpr std::array<std::string_view, 12> words = {"Invoice",      "paid",   "Transfer", "rent",
+                                                               "Supplier Ltd", "VAT",    "refund",   "Total",
+                                                               "Q3 forecast",  "office", "salaries", "n/a"};
     std::mt19937_64 rng(1998);
     std::uniform_real_distribution<double> magnitude(0.0, std::log(1e7));
     std::uniform_int_distribution<int> percent(0, 9999);
@@ -198,8 +198,7 @@ using Clock = std::chrono::steady_clock;
 // holds still on a shared machine where either rate alone moves by a fifth.
 // Returns how many allocations the scans made.
 template <typename Scan>
-std::uint64_t timeBesideMemchr(benchmark::State& state, std::string_view memchrBytes,
-                               std::size_t bytes, Scan scan)
+std::uint64_t timeBesideMemchr(benchmark::State& state, std::string_view memchrBytes, std::size_t bytes, Scan scan)
 {
     std::uint64_t allocated = 0;
     std::chrono::duration<double> memchrTime{0};
@@ -264,14 +263,14 @@ void registerBenchmarks()
                 ->UseManualTime();
             if (!Utf16ByKernel)
                 continue;
-            benchmark::RegisterBenchmark(
-                (set.name + "/utf16_" + std::string(kernel.name)).c_str(),
-                [s, k](benchmark::State& state) {
-                    const std::string_view unitBytes(reinterpret_cast<const char*>(s->units.data()),
-                                                     s->units.size() * sizeof(char16_t));
-                    timeScan(state, unitBytes, unitBytes.size(),
-                             [&] { return scanWith(*k, std::u16string_view(s->units)); });
-                })
+            benchmark::RegisterBenchmark((set.name + "/utf16_" + std::string(kernel.name)).c_str(),
+                                         [s, k](benchmark::State& state) {
+                                             const std::string_view unitBytes(
+                                                 reinterpret_cast<const char*>(s->units.data()),
+                                                 s->units.size() * sizeof(char16_t));
+                                             timeScan(state, unitBytes, unitBytes.size(),
+                                                      [&] { return scanWith(*k, std::u16string_view(s->units)); });
+                                         })
                 ->UseManualTime();
         }
         // The units' own bytes for memchr: as many bytes as the scan reads.
@@ -281,12 +280,15 @@ void registerBenchmarks()
             timeScan(state, unitBytes, unitBytes.size(),
                      [&] { return vorlind::scanLeadingDigits(std::u16string_view(s->units)); });
         })->UseManualTime();
-        benchmark::RegisterBenchmark((set.name + "/oracle").c_str(), [s](benchmark::State& state) {
-            const std::string_view small(s->bytes.data(), OracleBytes);
-            // The oracle builds strings: its allocations are not the scan's.
-            timeBesideMemchr(state, small, OracleBytes,
-                             [&] { return vorlind::reference::orderedPassesScan(small); });
-        })->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((set.name + "/oracle").c_str(),
+                                     [s](benchmark::State& state) {
+                                         const std::string_view small(s->bytes.data(), OracleBytes);
+                                         // The oracle builds strings: its allocations are not the scan's.
+                                         timeBesideMemchr(state, small, OracleBytes,
+                                                          [&] { return vorlind::reference::orderedPassesScan(small); });
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     }
 }
 
@@ -334,14 +336,12 @@ public:
                     continue;
                 }
                 char cell[64];
-                std::snprintf(cell, sizeof cell, "%.3g (%.3gx)", found->second.rate / 1e9,
-                              found->second.ratio);
+                std::snprintf(cell, sizeof cell, "%.3g (%.3gx)", found->second.rate / 1e9, found->second.ratio);
                 std::printf(" %16s", cell);
             }
             std::printf("\n");
         }
-        std::printf("Allocations during the timed scans: %llu\n",
-                    static_cast<unsigned long long>(scanAllocations));
+        std::printf("Allocations during the timed scans: %llu\n", static_cast<unsigned long long>(scanAllocations));
     }
 
 private:
@@ -395,16 +395,15 @@ int scanFile(const char* path)
     std::u16string units;
     if (ScanFileAsUnits) {
         units.resize(text.size());
-        std::transform(text.begin(), text.end(), units.begin(), [](char c) {
-            return static_cast<char16_t>(static_cast<unsigned char>(c));
-        });
+        std::transform(text.begin(), text.end(), units.begin(),
+                       [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
     }
     std::vector<double> seconds;
     LeadingDigitTally tally;
     for (int pass = 0; pass < 11; ++pass) {
         const auto start = std::chrono::steady_clock::now();
-        tally = ScanFileAsUnits ? vorlind::scanLeadingDigits(std::u16string_view(units))
-                                : vorlind::scanLeadingDigits(text);
+        tally =
+            ScanFileAsUnits ? vorlind::scanLeadingDigits(std::u16string_view(units)) : vorlind::scanLeadingDigits(text);
         benchmark::DoNotOptimize(tally);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         seconds.push_back(took.count());
@@ -442,8 +441,7 @@ int main(int argc, char** argv)
     std::string minTime = "--benchmark_min_time=0.2";
     for (std::string* flag : {&repetitions, &interleave, &aggregates, &minTime}) {
         const std::string_view name = std::string_view(*flag).substr(0, flag->find('='));
-        if (std::none_of(argv + 1, argv + argc,
-                         [&](const char* a) { return std::string_view(a).starts_with(name); }))
+        if (std::none_of(argv + 1, argv + argc, [&](const char* a) { return std::string_view(a).starts_with(name); }))
             args.insert(args.begin() + 1, flag->data());
     }
     int count = static_cast<int>(args.size());

@@ -29,10 +29,10 @@
 
 namespace {
 
-using vorlind::textbox::TextBox;
 using vorlind::bench::oneLine;
 using vorlind::bench::shortLines;
 using vorlind::bench::tableLines;
+using vorlind::textbox::TextBox;
 
 qsizetype TextChars = qsizetype{20} << 20; // --text-mib=N changes it
 constexpr QSize BoxSize(640, 400);

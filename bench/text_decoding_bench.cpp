@@ -104,8 +104,7 @@ void timeLoadBesideRead(benchmark::State& state, const QString& path, qsizetype 
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             state.SkipWithError("cannot open the data file");
-        while (file.read(buffer.data(), static_cast<qint64>(buffer.size())) > 0) {
-        }
+        while (file.read(buffer.data(), static_cast<qint64>(buffer.size())) > 0) {}
         const auto read = Clock::now();
         const vorlind::LoadedFile loaded = vorlind::loadTextFile(path);
         const auto loadedAt = Clock::now();
@@ -175,8 +174,8 @@ void registerBenchmarks()
     // The widening alone, into a buffer written before: what the vector
     // units do, without the first touch of fresh memory.
     const DataSet* ascii = &dataSets().front();
-    const std::pair<const char*, vorlind::detail::AsciiWidening> ways[] = {
-        {"sse2", vorlind::detail::widenAsciiSse2}, {"avx2", vorlind::detail::widenAsciiAvx2}};
+    const std::pair<const char*, vorlind::detail::AsciiWidening> ways[] = {{"sse2", vorlind::detail::widenAsciiSse2},
+                                                                           {"avx2", vorlind::detail::widenAsciiAvx2}};
     for (const auto& [name, widen] : ways) {
         if (std::string_view(name) == "avx2" && !__builtin_cpu_supports("avx2"))
             continue;

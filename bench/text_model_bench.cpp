@@ -35,9 +35,9 @@
 
 namespace {
 
-using vorlind::textbox::TextModel;
 using vorlind::bench::oneLine;
 using vorlind::bench::shortLines;
+using vorlind::textbox::TextModel;
 
 qsizetype TextChars = qsizetype{20} << 20; // --text-mib=N changes it
 double StartRssBytes = 0;
@@ -212,8 +212,9 @@ void paste(benchmark::State& state, bool plain)
         QString pasted = QString::fromUtf8(bytes);
         if (plain) {
             qsizetype lines = 0;
-            for (const char* p = bytes.constData(); (p = static_cast<const char*>(std::memchr(
-                                                        p, '\n', static_cast<std::size_t>(bytes.constEnd() - p)))) != nullptr;
+            for (const char* p = bytes.constData();
+                 (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(bytes.constEnd() - p)))) !=
+                 nullptr;
                  ++p)
                 ++lines;
             benchmark::DoNotOptimize(lines);
@@ -235,8 +236,7 @@ void idleGapStep(benchmark::State& state, bool key)
         model.insert(shortLines(TextChars));
         model.setCursor(0);
         if (key)
-            while (!model.prepareCursorEdit(Piece)) {
-            }
+            while (!model.prepareCursorEdit(Piece)) {}
         const auto start = std::chrono::steady_clock::now();
         if (key)
             modelKey(model);
@@ -297,13 +297,16 @@ void registerAll()
             ->UseManualTime()
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond);
-    const std::pair<Place, const char*> places[] = {{Place::Top, "top"}, {Place::Middle, "middle"}, {Place::End, "end"}};
+    const std::pair<Place, const char*> places[] = {
+        {Place::Top, "top"}, {Place::Middle, "middle"}, {Place::End, "end"}};
     for (const auto& [place, name] : places) {
         for (const bool plain : {false, true}) {
             const std::string label = std::string("key_on_short_lines/") + name + (plain ? "/plain" : "/model");
-            benchmark::RegisterBenchmark(label.c_str(), [place = place, plain](benchmark::State& s) {
-                keysAt(s, shortLines, place, plain);
-            })->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+            benchmark::RegisterBenchmark(
+                label.c_str(), [place = place, plain](benchmark::State& s) { keysAt(s, shortLines, place, plain); })
+                ->Unit(benchmark::kMicrosecond)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
         }
     }
     for (const bool plain : {false, true})
@@ -315,9 +318,11 @@ void registerAll()
     for (const auto& [place, name] : {places[0], places[2]}) {
         for (const bool plain : {false, true}) {
             const std::string label = std::string("first_key_after_paste/") + name + (plain ? "/plain" : "/model");
-            benchmark::RegisterBenchmark(label.c_str(), [place = place, plain](benchmark::State& s) {
-                firstKeyAfterPaste(s, place, plain);
-            })->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(
+                label.c_str(), [place = place, plain](benchmark::State& s) { firstKeyAfterPaste(s, place, plain); })
+                ->UseManualTime()
+                ->Iterations(5)
+                ->Unit(benchmark::kMillisecond);
         }
     }
     benchmark::RegisterBenchmark("first_key_after_paste/top/model_gap_brought_in_idle_time",

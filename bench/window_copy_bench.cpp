@@ -74,7 +74,8 @@ void plainCopy(benchmark::State& state)
 void registerAll()
 {
     for (const bool drawn : {false, true})
-        benchmark::RegisterBenchmark(drawn ? "ctrl_c_of_whole_selection/after_go" : "ctrl_c_of_whole_selection/before_go",
+        benchmark::RegisterBenchmark(drawn ? "ctrl_c_of_whole_selection/after_go"
+                                           : "ctrl_c_of_whole_selection/before_go",
                                      [drawn](benchmark::State& s) { copyKey(s, drawn); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10)

@@ -20,8 +20,7 @@ constexpr std::int16_t BaselineBelowFloor = 40;
 
 // The common scale: the largest actual share or expected start height.
 // Strict comparisons, so a tie keeps the earlier value (it is the same number).
-[[nodiscard]] std::int64_t commonScale(const PerMilleShares& actual,
-                                       const DigitArray<float>& expectedStart) noexcept
+[[nodiscard]] std::int64_t commonScale(const PerMilleShares& actual, const DigitArray<float>& expectedStart) noexcept
 {
     std::int64_t scale = 0;
     for (int d = FirstDigit; d <= LastDigit; ++d) {
@@ -51,8 +50,7 @@ ChartLayout layoutChart(const PerMilleShares& actual, std::int64_t total, float 
     if (scale > 0) {
         for (int d = FirstDigit; d <= LastDigit; ++d) {
             layout.actualBars[d] = standingBar(actual[d] * TallestBar / scale);
-            const std::int64_t scaledExpected =
-                roundedTwips(static_cast<double>(expectedStart[d]) * TallestBar);
+            const std::int64_t scaledExpected = roundedTwips(static_cast<double>(expectedStart[d]) * TallestBar);
             layout.expectedBars[d] = standingBar(scaledExpected / scale);
         }
     }

@@ -45,8 +45,7 @@ struct ChartLayout {
 // bar stands on y = 4550. `total` (>= 1) is the count shown in the frame
 // caption; `frameHeight` is the chart frame's height. `expectedStart` is what
 // the window reads back from its expected bars after seeding them with the law.
-[[nodiscard]] ChartLayout layoutChart(const PerMilleShares& actual, std::int64_t total,
-                                      float frameHeight,
+[[nodiscard]] ChartLayout layoutChart(const PerMilleShares& actual, std::int64_t total, float frameHeight,
                                       const DigitArray<float>& expectedStart = expectedStartHeights());
 
 } // namespace vorlind

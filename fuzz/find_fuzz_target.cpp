@@ -58,12 +58,11 @@ void check(std::basic_string_view<Unit> text, const char* reading, std::size_t c
             require(n.begin >= lastEnd && n.begin < n.end && n.end <= text.size(), reading, d,
                     "extents out of order or out of the text");
             lastEnd = n.end;
-            require(!isPoint(text[n.begin]) && !isPoint(text[n.end - 1]), reading, d,
-                    "a comma or point at an end");
+            require(!isPoint(text[n.begin]) && !isPoint(text[n.end - 1]), reading, d, "a comma or point at an end");
             const auto body = text.substr(n.begin, n.end - n.begin);
             require(std::all_of(body.begin(), body.end(), inNumber<Unit>), reading, d, "a separator inside");
-            const auto leading = std::find_if(body.begin(), body.end(),
-                                              [](Unit c) { return c >= Unit('1') && c <= Unit('9'); });
+            const auto leading =
+                std::find_if(body.begin(), body.end(), [](Unit c) { return c >= Unit('1') && c <= Unit('9'); });
             require(leading != body.end() && *leading == Unit('0' + d), reading, d, "the wrong leading digit");
             // The run goes no further than points on either side.
             std::size_t before = n.begin;
@@ -72,23 +71,20 @@ void check(std::basic_string_view<Unit> text, const char* reading, std::size_t c
             std::size_t after = n.end;
             while (after < text.size() && isPoint(text[after]))
                 ++after;
-            require((before == 0 || !inNumber(text[before - 1])) &&
-                        (after == text.size() || !inNumber(text[after])),
+            require((before == 0 || !inNumber(text[before - 1])) && (after == text.size() || !inNumber(text[after])),
                     reading, d, "not the whole run");
         }
 
-        const auto firstAfter = std::find_if(numbers.begin(), numbers.end(),
-                                             [cut](const NumberExtent& n) { return n.begin >= cut; });
+        const auto firstAfter =
+            std::find_if(numbers.begin(), numbers.end(), [cut](const NumberExtent& n) { return n.begin >= cut; });
         const auto countBefore = static_cast<std::int64_t>(firstAfter - numbers.begin());
         const auto next = vorlind::nextNumberLeadingWith(text, d, cut);
         require(firstAfter == numbers.end() ? !next : next == *firstAfter, reading, d, "next from the cut");
         const auto previous = vorlind::previousNumberLeadingWith(text, d, cut);
-        require(countBefore == 0 ? !previous : previous == *(firstAfter - 1), reading, d,
-                "previous from the cut");
+        require(countBefore == 0 ? !previous : previous == *(firstAfter - 1), reading, d, "previous from the cut");
         require(vorlind::countNumbersLeadingWithBefore(text, d, cut) == countBefore, reading, d,
                 "count before the cut");
-        require(split.before.counts[d] == countBefore &&
-                    split.after.counts[d] == tally.counts[d] - countBefore,
+        require(split.before.counts[d] == countBefore && split.after.counts[d] == tally.counts[d] - countBefore,
                 reading, d, "tally around the cut");
     }
 }

@@ -50,9 +50,8 @@ void printTally(const char* what, const LeadingDigitTally& tally)
     std::fprintf(stderr, "\n");
 }
 
-[[noreturn]] void mismatch(std::string_view input, const char* reading, std::string_view kernel,
-                           const char* against, const LeadingDigitTally& got,
-                           const LeadingDigitTally& expected)
+[[noreturn]] void mismatch(std::string_view input, const char* reading, std::string_view kernel, const char* against,
+                           const LeadingDigitTally& got, const LeadingDigitTally& expected)
 {
     std::fprintf(stderr, "\nScan mismatch: kernel %.*s, input read as %s, against %s\n",
                  static_cast<int>(kernel.size()), kernel.data(), reading, against);
@@ -73,8 +72,8 @@ void printTally(const char* what, const LeadingDigitTally& tally)
 }
 
 template <typename Unit, typename Pick>
-void checkEveryKernel(std::string_view input, std::basic_string_view<Unit> text, const char* reading,
-                      std::size_t cut, Pick pick)
+void checkEveryKernel(std::string_view input, std::basic_string_view<Unit> text, const char* reading, std::size_t cut,
+                      Pick pick)
 {
     const ScanKernel& swar = vorlind::detail::builtScanKernels().front();
     const LeadingDigitTally bySwar = scanWhole<Unit>(pick(swar), text);
@@ -105,8 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Where to cut the text in two comes from its first byte.
     const std::size_t cut = size == 0 ? 0 : data[0] * size / 256;
 
-    checkEveryKernel<char>(input, std::string_view(input), "bytes", cut,
-                           [](const ScanKernel& k) { return k.bytes; });
+    checkEveryKernel<char>(input, std::string_view(input), "bytes", cut, [](const ScanKernel& k) { return k.bytes; });
 
     std::u16string units(size / 2, u'\0');
     std::memcpy(units.data(), data, units.size() * sizeof(char16_t));

@@ -78,16 +78,13 @@ TEST_P(LayoutCaseTest, ScalesEveryBarAndStandsItOnTheFloor)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, LayoutCaseTest, ::testing::ValuesIn(layoutCases),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(Shares, LayoutCaseTest, ::testing::ValuesIn(layoutCases), CaseName{});
 
 TEST(ChartLayout, AllLeadingWithOnePutsTheTopsWhereTheyBelong)
 {
     const ChartLayout layout = layoutChart({{1000, 0, 0, 0, 0, 0, 0, 0, 0}}, 12, FrameHeight);
-    EXPECT_EQ(topsOf(layout.expectedBars),
-              floats({3346, 3846, 4050, 4162, 4234, 4282, 4318, 4346, 4366}));
-    EXPECT_EQ(topsOf(layout.actualBars),
-              floats({550, 4550, 4550, 4550, 4550, 4550, 4550, 4550, 4550}));
+    EXPECT_EQ(topsOf(layout.expectedBars), floats({3346, 3846, 4050, 4162, 4234, 4282, 4318, 4346, 4366}));
+    EXPECT_EQ(topsOf(layout.actualBars), floats({550, 4550, 4550, 4550, 4550, 4550, 4550, 4550, 4550}));
 }
 
 TEST(ChartLayout, FrameCaptionAndBaseline)
@@ -122,8 +119,8 @@ TEST(ChartLayout, ALayoutDependsOnItsInputsAlone)
 // rounded twips and the bars scale from the values read.
 TEST(ChartLayout, ScalesFromTheExpectedHeightsItIsGiven)
 {
-    const ChartLayout layout = layoutChart({{100, 0, 0, 0, 0, 0, 0, 0, 0}}, 1, FrameHeight,
-                                           floats({150.5f, 88, 62, 48, 39, 33, 29, 25, 23}));
+    const ChartLayout layout =
+        layoutChart({{100, 0, 0, 0, 0, 0, 0, 0, 0}}, 1, FrameHeight, floats({150.5f, 88, 62, 48, 39, 33, 29, 25, 23}));
     // Scale = 150.5 rounded to even = 150; 150.5 * 4000 / 150 = 4013.
     EXPECT_EQ(layout.expectedBars[1].height, 4013.0f);
     EXPECT_EQ(layout.actualBars[1].height, 2666.0f);

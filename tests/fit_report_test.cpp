@@ -27,11 +27,12 @@ LeadingDigitTally manyLeadingWithOne(std::int64_t ones, std::int64_t rest)
 TEST(FitReport, DigitSummaryGivesCountSharesAndScore)
 {
     const FitStatistics fit = fitStatistics(twoOnesOneTwo);
-    EXPECT_EQ(digitSummary(fit, 1), "Digit 1\n"
-                                     "2 of 3 values\n"
-                                     "Actual 66.7 %, expected 30.1 %\n"
-                                     "Expected count 0.9\n"
-                                     "z = +0.75 (above expected)");
+    EXPECT_EQ(digitSummary(fit, 1),
+              "Digit 1\n"
+              "2 of 3 values\n"
+              "Actual 66.7 %, expected 30.1 %\n"
+              "Expected count 0.9\n"
+              "z = +0.75 (above expected)");
     EXPECT_EQ(digitAccessibleName(fit, 9), "digit 9, expected 4.6 %, actual 0.0 %");
 }
 

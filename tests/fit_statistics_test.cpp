@@ -43,21 +43,41 @@ const FitCase fitCases[] = {
     {"one_number_leading_with_1",
      {1, 0, 0, 0, 0, 0, 0, 0, 0},
      {0.433764, 0, 0, 0, 0, 0, 0, 0, 0},
-     0.15532667, ConformityBand::Nonconformity, 2.321928, 0.96951819, 0.69897000, 1.36},
+     0.15532667,
+     ConformityBand::Nonconformity,
+     2.321928,
+     0.96951819,
+     0.69897000,
+     1.36},
     {"ten_numbers_correction_floors_small_gaps",
      {3, 2, 1, 1, 1, 0, 1, 0, 1},
      {0, 0, 0, 0, 0, 0.214422, 0, 0.016543, 0.064204},
-     0.03201512, ConformityBand::Nonconformity, 2.266299, 0.97174006, 0.05424251, 0.43006976},
+     0.03201512,
+     ConformityBand::Nonconformity,
+     2.266299,
+     0.97174006,
+     0.05424251,
+     0.43006976},
     {"thousand_numbers_on_the_rounded_law",
      {301, 176, 125, 97, 79, 67, 58, 51, 46},
      {0, 0, 0, 0, 0, 0, 0, 0, 0},
-     0.00010112, ConformityBand::Close, 0.002362, 1.0, 0.00024251, 0.04300698},
+     0.00010112,
+     ConformityBand::Close,
+     0.002362,
+     1.0,
+     0.00024251,
+     0.04300698},
     // A million numbers close to the law in MAD, yet every digit stands out
     // and chi-square rejects: large samples make small gaps significant.
     {"million_numbers_close_but_significant",
      {280000, 180000, 130000, 100000, 80000, 70000, 60000, 52000, 48000},
      {45.845288, 10.260603, 15.305526, 10.443271, 3.03033, 12.21427, 8.589262, 3.844503, 10.729438},
-     0.00467333, ConformityBand::Close, 2200.664780, 0, 0.02103, 0.00136},
+     0.00467333,
+     ConformityBand::Close,
+     2200.664780,
+     0,
+     0.02103,
+     0.00136},
 };
 
 class FitCaseTest : public ::testing::TestWithParam<FitCase> {};
@@ -81,8 +101,7 @@ TEST_P(FitCaseTest, MatchesHandWorkedFigures)
     EXPECT_NEAR(fit.kolmogorovSmirnovCritical, c.kolmogorovSmirnovCritical, 1e-8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tallies, FitCaseTest, ::testing::ValuesIn(fitCases),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(Tallies, FitCaseTest, ::testing::ValuesIn(fitCases), CaseName{});
 
 TEST(FitStatistics, ExpectedSharesAreTheUnroundedLaw)
 {

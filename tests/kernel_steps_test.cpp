@@ -23,28 +23,11 @@ struct StepsWithout {
     using Counters = std::uint64_t;
     using Sums = std::uint64_t;
 
-    Block load(const char* p) const noexcept
-        requires(Step != Missing::Load)
-    {
-        return p;
-    }
-    BlockMasks classify(Block) const noexcept
-        requires(Step != Missing::Classify)
-    {
-        return {0, 0};
-    }
-    void tally(Block, std::uint64_t, Counters&) const noexcept
-        requires(Step != Missing::Tally)
-    {
-    }
-    void flush(const Counters&, Sums&) const noexcept
-        requires(Step != Missing::Flush)
-    {
-    }
-    void addTo(const Sums&, DigitArray<std::int64_t>&) const noexcept
-        requires(Step != Missing::AddTo)
-    {
-    }
+    Block load(const char* p) const noexcept requires(Step != Missing::Load) { return p; }
+    BlockMasks classify(Block) const noexcept requires(Step != Missing::Classify) { return {0, 0}; }
+    void tally(Block, std::uint64_t, Counters&) const noexcept requires(Step != Missing::Tally) {}
+    void flush(const Counters&, Sums&) const noexcept requires(Step != Missing::Flush) {}
+    void addTo(const Sums&, DigitArray<std::int64_t>&) const noexcept requires(Step != Missing::AddTo) {}
 };
 
 static_assert(KernelSteps<StepsWithout<Missing::Nothing>, char>);

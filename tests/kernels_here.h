@@ -37,8 +37,7 @@ struct KernelName {
     }
 
     template <typename Case>
-    std::string operator()(
-        const ::testing::TestParamInfo<std::tuple<const ScanKernel*, Case>>& row) const
+    std::string operator()(const ::testing::TestParamInfo<std::tuple<const ScanKernel*, Case>>& row) const
     {
         return std::string(std::get<0>(row.param)->name) + "_" + std::get<1>(row.param).name;
     }

@@ -129,8 +129,8 @@ void expectAnswersFrom(std::basic_string_view<Unit> text, const std::vector<Numb
         }
 
         for (const std::size_t at : positions) {
-            const auto firstAfter = std::find_if(expected.begin(), expected.end(),
-                                                 [at](const NumberExtent& n) { return n.begin >= at; });
+            const auto firstAfter =
+                std::find_if(expected.begin(), expected.end(), [at](const NumberExtent& n) { return n.begin >= at; });
             const auto countBefore = firstAfter - expected.begin();
             const std::string where = what + ", digit " + std::to_string(d) + ", from " + std::to_string(at);
 
@@ -231,12 +231,12 @@ TEST(NumberExtents, Utf16NeighboursOutsideAsciiSplit)
 {
     const std::u16string_view cases[] = {
         u"[1,234.50] \u00fcber [7]",
-        u"[5]\u0131[2]",        // low byte '1'
-        u"[5]\u0130[2]",        // low byte '0'
-        u"[5]\u012c[2]\u012e",  // low bytes ',' and '.'
+        u"[5]\u0131[2]",       // low byte '1'
+        u"[5]\u0130[2]",       // low byte '0'
+        u"[5]\u012c[2]\u012e", // low bytes ',' and '.'
         u"[5]\u8030[2]",
-        u"\uff11\uff12 [3]",    // full-width digits
-        u"\u00b2[9]\u00b9",     // superscripts
+        u"\uff11\uff12 [3]", // full-width digits
+        u"\u00b2[9]\u00b9",  // superscripts
         u"[6]\u20ac[4]\u00a0[0,5]",
         u"\u00e9t\u00e9 [2024]\u2013[25]",
     };
@@ -244,8 +244,7 @@ TEST(NumberExtents, Utf16NeighboursOutsideAsciiSplit)
         const Marked<char16_t> marked = unmark(c);
         const std::u16string_view text = marked.text;
         ASSERT_EQ(numbersByRuns(text), marked.numbers);
-        expectAnswersFrom(text, marked.numbers, everyPosition(text.size()),
-                          "case " + std::to_string(&c - cases));
+        expectAnswersFrom(text, marked.numbers, everyPosition(text.size()), "case " + std::to_string(&c - cases));
     }
 }
 
@@ -281,12 +280,11 @@ TEST(NumberExtents, FindsAcrossTheUnitBlocks)
 TEST(NumberExtents, FindsAcrossLongStretches)
 {
     std::string text(140'000, 'x');
-    const std::string_view plants[] = {"0,000000000000000000000000000000000000000000000000000007", "7", "0.7",
-                                       "9,999"};
+    const std::string_view plants[] = {"0,000000000000000000000000000000000000000000000000000007", "7", "0.7", "9,999"};
     std::vector<std::size_t> positions{0, text.size()};
     std::size_t at = 10;
-    for (const std::size_t edge : {std::size_t{1} << 15, std::size_t{1} << 16, 3 * (std::size_t{1} << 15),
-                                    std::size_t{1} << 17}) {
+    for (const std::size_t edge :
+         {std::size_t{1} << 15, std::size_t{1} << 16, 3 * (std::size_t{1} << 15), std::size_t{1} << 17}) {
         for (const std::string_view plant : plants) {
             at = std::max(at, edge - plant.size() / 2);
             text.replace(at, plant.size(), plant);
@@ -360,8 +358,7 @@ TEST_P(ExtentsOnKernelTest, AsManyNumbersFoundAsTheScanCounts)
         const DigitArray<std::int64_t> byteCounts = detail::scanWith(kernel, std::string_view(s.bytes)).counts;
         const DigitArray<std::int64_t> unitCounts = detail::scanWith(kernel, std::u16string_view(s.units)).counts;
         for (int d = FirstDigit; d <= LastDigit; ++d) {
-            ASSERT_EQ(static_cast<std::int64_t>(numbersLeadingWith(std::string_view(s.bytes), d).size()),
-                      byteCounts[d])
+            ASSERT_EQ(static_cast<std::int64_t>(numbersLeadingWith(std::string_view(s.bytes), d).size()), byteCounts[d])
                 << s.what << ", digit " << d;
             ASSERT_EQ(static_cast<std::int64_t>(numbersLeadingWith(std::u16string_view(s.units), d).size()),
                       unitCounts[d])
@@ -386,11 +383,11 @@ TEST(NumberExtents, AnswersAgreeWithTheRunsOnRandomTexts)
             for (int i = 0; i < 24; ++i)
                 positions.push_back(anywhere(rng));
             if (wide)
-                expectAnswersFrom(std::u16string_view(s.units), numbersByRuns(std::u16string_view(s.units)),
-                                  positions, s.what + " in code units");
+                expectAnswersFrom(std::u16string_view(s.units), numbersByRuns(std::u16string_view(s.units)), positions,
+                                  s.what + " in code units");
             else
-                expectAnswersFrom(std::string_view(s.bytes), numbersByRuns(std::string_view(s.bytes)),
-                                  positions, s.what);
+                expectAnswersFrom(std::string_view(s.bytes), numbersByRuns(std::string_view(s.bytes)), positions,
+                                  s.what);
         }
     }
 }

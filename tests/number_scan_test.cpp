@@ -2,10 +2,10 @@
 #include "analysis/scan/plain_scan.h"
 #include "analysis/scan/scan_kernels.h"
 
-#include "tests/reference/ordered_passes.h"
 #include "case_name.h"
 #include "kernels_here.h"
 #include "tally_helpers.h"
+#include "tests/reference/ordered_passes.h"
 
 #include <gtest/gtest.h>
 
@@ -53,16 +53,41 @@ const ScanCase scanCases[] = {
     {"repeated_digits", "1 1 2", "112"},
     {"crlf_lines", "12\r\n34\r\n56", "135"},
     {"tabbed_columns", "Item\t1,200.00\t-35.5%\n", "13"},
-    {"currency", "$1,000 EUR 250 \xa3" "75", "127"},
+    {"currency",
+     "$1,000 EUR 250 \xa3"
+     "75",
+     "127"},
     {"transparent_only_between", "5,.0.,5", "5"},
     {"zero_after_separator", "x 05 y", "5"},
-    {"nul_separates", "4\0" "8"sv, "48"},
-    {"high_bytes_separate", "7\xb9" "3\xff" "2", "732"},
+    {"nul_separates",
+     "4\0"
+     "8"sv,
+     "48"},
+    {"high_bytes_separate",
+     "7\xb9"
+     "3\xff"
+     "2",
+     "732"},
     {"utf8_superscript_two", "x\xc2\xb2 9", "9"},
     // Bytes next to the transparent ones: '/' and '-' and '+' are not.
-    {"neighbours_of_transparent_bytes", "1/2-3+4*5" "\x2f" "6" "\xae" "7" "\xac" "8" "\xb0" "9",
+    {"neighbours_of_transparent_bytes",
+     "1/2-3+4*5"
+     "\x2f"
+     "6"
+     "\xae"
+     "7"
+     "\xac"
+     "8"
+     "\xb0"
+     "9",
      "123456789"},
-    {"neighbours_of_digits", "1:2;3" "\xb1" "4" "\xb9" "5", "12345"},
+    {"neighbours_of_digits",
+     "1:2;3"
+     "\xb1"
+     "4"
+     "\xb9"
+     "5",
+     "12345"},
     {"every_digit_leads", "1 2 3 4 5 6 7 8 9", "123456789"},
 };
 
@@ -82,8 +107,7 @@ TEST_P(OracleCaseTest, FindsTheLeadingDigits)
 
 INSTANTIATE_TEST_SUITE_P(Texts, OracleCaseTest, ::testing::ValuesIn(scanCases), CaseName{});
 
-class ScanCaseTest
-    : public ::testing::TestWithParam<std::tuple<const ScanKernel*, ScanCase>> {};
+class ScanCaseTest : public ::testing::TestWithParam<std::tuple<const ScanKernel*, ScanCase>> {};
 
 // Each text alone (all tail, for the block kernels), and framed in spaces so
 // that it sits inside whole blocks and straddles the edge between two.
@@ -101,8 +125,7 @@ TEST_P(ScanCaseTest, FindsTheLeadingDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ScanCaseTest,
-                         ::testing::Combine(::testing::ValuesIn(kernelsHere()),
-                                            ::testing::ValuesIn(scanCases)),
+                         ::testing::Combine(::testing::ValuesIn(kernelsHere()), ::testing::ValuesIn(scanCases)),
                          KernelName{});
 
 class KernelTest : public ::testing::TestWithParam<const ScanKernel*> {
@@ -121,16 +144,41 @@ struct Utf16Case {
 // Code units outside ASCII whose low byte, read alone, would join a number.
 const Utf16Case utf16Cases[] = {
     {"ascii_in_code_units", u"1,234.50 and 7", "17"},
-    {"dotless_i_low_byte_one", u"5\u0131" "2", "52"},
-    {"dotted_capital_i_low_byte_zero", u"5\u0130" "2", "52"},
-    {"low_byte_comma", u"5\u012c" "2", "52"},
-    {"low_byte_point", u"5\u012e" "2", "52"},
-    {"negative_as_signed_low_byte_zero", u"5\u8030" "2", "52"},
-    {"full_width_comma", u"5\uff0c" "2", "52"},
+    {"dotless_i_low_byte_one",
+     u"5\u0131"
+     "2",
+     "52"},
+    {"dotted_capital_i_low_byte_zero",
+     u"5\u0130"
+     "2",
+     "52"},
+    {"low_byte_comma",
+     u"5\u012c"
+     "2",
+     "52"},
+    {"low_byte_point",
+     u"5\u012e"
+     "2",
+     "52"},
+    {"negative_as_signed_low_byte_zero",
+     u"5\u8030"
+     "2",
+     "52"},
+    {"full_width_comma",
+     u"5\uff0c"
+     "2",
+     "52"},
     {"full_width_digits", u"\uff11\uff12 3", "3"},
     {"superscript_digits", u"\u00b9 \u00b2 8", "8"},
-    {"euro_sign", u"6\u20ac" "4", "64"},
-    {"latin1_and_nul", u"7\u00ff" "1\u0000" "2"sv, "712"},
+    {"euro_sign",
+     u"6\u20ac"
+     "4",
+     "64"},
+    {"latin1_and_nul",
+     u"7\u00ff"
+     "1\u0000"
+     "2"sv,
+     "712"},
 };
 
 void PrintTo(const Utf16Case& c, std::ostream* os)
@@ -138,8 +186,7 @@ void PrintTo(const Utf16Case& c, std::ostream* os)
     *os << c.name;
 }
 
-class Utf16CaseTest
-    : public ::testing::TestWithParam<std::tuple<const ScanKernel*, Utf16Case>> {};
+class Utf16CaseTest : public ::testing::TestWithParam<std::tuple<const ScanKernel*, Utf16Case>> {};
 
 // Alone, and framed in spaces so that it sits inside whole blocks and
 // straddles the edge between two.
@@ -158,8 +205,7 @@ TEST_P(Utf16CaseTest, CodeUnitsOutsideAsciiSeparate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Utf16CaseTest,
-                         ::testing::Combine(::testing::ValuesIn(kernelsHere()),
-                                            ::testing::ValuesIn(utf16Cases)),
+                         ::testing::Combine(::testing::ValuesIn(kernelsHere()), ::testing::ValuesIn(utf16Cases)),
                          KernelName{});
 
 // A planted text and what to expect of it. The oracle is slow and ctest runs
@@ -185,7 +231,16 @@ const std::vector<Planted<std::string>>& bytePlantings()
 {
     static const std::vector<Planted<std::string>> plantings = [] {
         constexpr std::size_t length = 200;
-        const std::string_view plants[] = {"7", "70", "0,7", "7.", "7,0.7", "77", "7 7", "07", "9\xb1" "1"};
+        const std::string_view plants[] = {"7",
+                                           "70",
+                                           "0,7",
+                                           "7.",
+                                           "7,0.7",
+                                           "77",
+                                           "7 7",
+                                           "07",
+                                           "9\xb1"
+                                           "1"};
         std::vector<Planted<std::string>> all;
         for (const char background : {' ', '0', ',', 'x', '\xff', '\0'}) {
             for (const std::string_view plant : plants) {
@@ -193,8 +248,8 @@ const std::vector<Planted<std::string>>& bytePlantings()
                     std::string text(length, background);
                     text.replace(at, plant.size(), plant);
                     all.push_back({std::move(text),
-                                   "plant '" + std::string(plant) + "' at " + std::to_string(at) +
-                                       " on byte " + std::to_string(static_cast<unsigned char>(background))});
+                                   "plant '" + std::string(plant) + "' at " + std::to_string(at) + " on byte " +
+                                       std::to_string(static_cast<unsigned char>(background))});
                 }
             }
         }
@@ -215,8 +270,17 @@ const std::vector<Planted<std::u16string>>& unitPlantings()
 {
     static const std::vector<Planted<std::u16string>> plantings = [] {
         constexpr std::size_t length = 200;
-        const std::u16string_view plants[] = {u"7",  u"70", u"0,7", u"7,0.7", u"7 7",
-                                              u"7\u0131", u"7\u0130" "7", u"\u0131" "7", u"07"};
+        const std::u16string_view plants[] = {u"7",
+                                              u"70",
+                                              u"0,7",
+                                              u"7,0.7",
+                                              u"7 7",
+                                              u"7\u0131",
+                                              u"7\u0130"
+                                              "7",
+                                              u"\u0131"
+                                              "7",
+                                              u"07"};
         std::vector<Planted<std::u16string>> all;
         for (const char16_t background : {u' ', u'0', u',', u'\u0130', u'\u0131', u'\u8031', u'\uff10'}) {
             for (const std::u16string_view plant : plants) {
@@ -295,17 +359,21 @@ TEST_P(KernelTest, DenseNumbersOverManyBlocksCountExactly)
 // crowded blocks apart from sparse ones.
 TEST_P(KernelTest, CrowdedBlocksOfEveryDigitAgreeWithOracle)
 {
-    const std::string_view crowds[] = {
-        "1 2 3 4 5 6 7 8 9 "sv, "9,1 8.2 7\t3 6\n4 50 "sv, "12 34 56 78 91 "sv, "1\xb1" "2\xff" "3-4/5 6"sv,
-        "0.1 0,2 03 "sv, "9 8 7 6 5 4 3 2 1 x"sv};
+    const std::string_view crowds[] = {"1 2 3 4 5 6 7 8 9 "sv,
+                                       "9,1 8.2 7\t3 6\n4 50 "sv,
+                                       "12 34 56 78 91 "sv,
+                                       "1\xb1"
+                                       "2\xff"
+                                       "3-4/5 6"sv,
+                                       "0.1 0,2 03 "sv,
+                                       "9 8 7 6 5 4 3 2 1 x"sv};
     for (const std::string_view crowd : crowds) {
         std::string body;
         while (body.size() < 700)
             body.append(crowd);
         for (std::size_t shift = 0; shift < 64; ++shift) {
             const std::string text = std::string(shift, ' ') + body;
-            ASSERT_EQ(scanWith(kernel(), text), reference::orderedPassesScan(text))
-                << crowd << " shifted " << shift;
+            ASSERT_EQ(scanWith(kernel(), text), reference::orderedPassesScan(text)) << crowd << " shifted " << shift;
             std::u16string wide(text.begin(), text.end());
             for (char16_t& unit : wide)
                 unit = static_cast<char16_t>(static_cast<unsigned char>(unit));
@@ -333,8 +401,7 @@ TEST_P(KernelTest, AgreesWithOracleFromEveryStartWithinACacheLine)
     alignas(64) static char16_t units[32 + length];
     for (std::size_t start = 0; start < 64; ++start) {
         std::copy(text.begin(), text.end(), bytes + start);
-        ASSERT_EQ(scanWith(kernel(), std::string_view(bytes + start, text.size())), expected)
-            << "from byte " << start;
+        ASSERT_EQ(scanWith(kernel(), std::string_view(bytes + start, text.size())), expected) << "from byte " << start;
         if (start < 32) {
             std::copy(wideText.begin(), wideText.end(), units + start);
             ASSERT_EQ(scanWith(kernel(), std::u16string_view(units + start, wideText.size())), expected)
@@ -350,7 +417,8 @@ TEST_P(KernelTest, AgreesWithOracleForCodeUnitsAtAnOddAddress)
 {
     std::u16string wideText;
     while (wideText.size() < 600)
-        wideText.append(u"7,0.7 12 0.5 x9 \u0131" "7 ,,00..3 1998-04-02\t-4.5% ");
+        wideText.append(u"7,0.7 12 0.5 x9 \u0131"
+                        "7 ,,00..3 1998-04-02\t-4.5% ");
     const LeadingDigitTally expected = reference::orderedPassesScan(wideText);
     const std::size_t bytes = wideText.size() * sizeof(char16_t);
 
@@ -358,8 +426,7 @@ TEST_P(KernelTest, AgreesWithOracleForCodeUnitsAtAnOddAddress)
     for (const std::size_t start : {1U, 3U, 63U, 65U, 127U}) {
         std::memcpy(buffer + start, wideText.data(), bytes);
         const auto* units = reinterpret_cast<const char16_t*>(buffer + start);
-        ASSERT_EQ(scanWith(kernel(), std::u16string_view(units, wideText.size())), expected)
-            << "from byte " << start;
+        ASSERT_EQ(scanWith(kernel(), std::u16string_view(units, wideText.size())), expected) << "from byte " << start;
     }
 }
 

@@ -77,8 +77,8 @@ void expectAsIfCutOut(std::basic_string_view<Unit> text, const std::vector<TextR
             EXPECT_EQ(countNumbersLeadingWithBefore(text, ranges, d, p), before) << "digit " << d << " at " << p;
             if (d == FirstDigit) {
                 const TallySplit split = tallyAround(text, ranges, p);
-                const auto firstAfter = std::count_if(numbers.begin(), numbers.end(),
-                                                      [p](const auto& n) { return n.begin < p; });
+                const auto firstAfter =
+                    std::count_if(numbers.begin(), numbers.end(), [p](const auto& n) { return n.begin < p; });
                 EXPECT_EQ(split.before.total, firstAfter) << "at " << p;
                 EXPECT_EQ(split.before.total + split.after.total, whole.total) << "at " << p;
                 for (int e = FirstDigit; e <= LastDigit; ++e)
@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Find, RangedNumbersTest, ::testing::ValuesIn(rangedCase
 // their low byte.
 TEST(RangedNumbers, UnitsOutsideAsciiAtTheEdges)
 {
-    const std::u16string text = u"\u0831" "5\u0932\t\u20AC7,5\u0661\n2";
+    const std::u16string text = u"\u0831"
+                                "5\u0932\t\u20AC7,5\u0661\n2";
     expectAsIfCutOut(std::u16string_view(text), {{0, 3}, {4, 8}, {10, 11}});
 }
 
@@ -141,8 +142,8 @@ TEST(RangedNumbers, LongAndShortRangesCountAlike)
     for (int i = 0; text.size() < 1300; ++i)
         text += std::to_string(i * 7919 % 1000) + (i % 3 == 0 ? ",0" : "") + (i % 5 == 0 ? "\t" : " ");
     for (const std::size_t shift : {std::size_t{0}, std::size_t{37}}) {
-        const std::vector<TextRange> ranges{{shift, shift + 5}, {shift + 5, shift + 280},
-                                            {shift + 281, shift + 900}, {shift + 900, shift + 1160}};
+        const std::vector<TextRange> ranges{
+            {shift, shift + 5}, {shift + 5, shift + 280}, {shift + 281, shift + 900}, {shift + 900, shift + 1160}};
         SCOPED_TRACE(shift);
         expectAsIfCutOut(std::string_view(text), ranges);
     }

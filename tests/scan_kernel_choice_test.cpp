@@ -65,13 +65,12 @@ TEST(ScanKernelsDeathTest, ARefusedNameIsReportedOnceOnStderr)
     EXPECT_EXIT(
         {
             setenv("VORLIND_SCAN_KERNEL", "no-such-kernel", 1);
-            const bool right = scanLeadingDigits("12 34") == scanLeadingDigits(u"1 3") &&
-                               scanLeadingDigits("5").total == 1;
+            const bool right =
+                scanLeadingDigits("12 34") == scanLeadingDigits(u"1 3") && scanLeadingDigits("5").total == 1;
             std::exit(right ? 0 : 1);
         },
         ::testing::ExitedWithCode(0),
-        "^VORLIND_SCAN_KERNEL=no-such-kernel: no kernel of that name is built; scanning with " +
-            fastest + "\n$");
+        "^VORLIND_SCAN_KERNEL=no-such-kernel: no kernel of that name is built; scanning with " + fastest + "\n$");
 }
 
 TEST(ScanKernelsDeathTest, AForcedNameThatRunsHereIsUsedSilently)
@@ -80,9 +79,7 @@ TEST(ScanKernelsDeathTest, AForcedNameThatRunsHereIsUsedSilently)
     EXPECT_EXIT(
         {
             setenv("VORLIND_SCAN_KERNEL", "swar", 1);
-            std::exit(activeScanKernel().name == "swar" && scanLeadingDigits("7 0.8").total == 2
-                          ? 0
-                          : 1);
+            std::exit(activeScanKernel().name == "swar" && scanLeadingDigits("7 0.8").total == 2 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "^$");
 }

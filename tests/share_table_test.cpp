@@ -27,7 +27,7 @@ TEST(ShareTable, SharesAreTruncatedPerMille)
     };
     const Case cases[] = {
         {"7", {{0, 0, 0, 0, 0, 0, 1000, 0, 0}}},
-        {"112", {{666, 333, 0, 0, 0, 0, 0, 0, 0}}},           // sum 999: no rounding up
+        {"112", {{666, 333, 0, 0, 0, 0, 0, 0, 0}}}, // sum 999: no rounding up
         {"1234567", {{142, 142, 142, 142, 142, 142, 142, 0, 0}}},
         {"123456789", {{111, 111, 111, 111, 111, 111, 111, 111, 111}}},
     };
@@ -46,8 +46,8 @@ TEST(ShareTable, CountsBeyondThirtyTwoBitProductsKeepTheirShares)
         std::int32_t shareOfTwos;
     };
     const Case cases[] = {
-        {2'147'483, 0, 1000, 0},            // the last count a 32-bit product holds
-        {2'147'484, 0, 1000, 0},            // the first it does not
+        {2'147'483, 0, 1000, 0}, // the last count a 32-bit product holds
+        {2'147'484, 0, 1000, 0}, // the first it does not
         {3'000'000, 1'000'000, 750, 250},
         {10'000'000'000, 30'000'000'000, 250, 750},
     };

@@ -106,8 +106,7 @@ inline std::string compare(const textbox::TextModel& model, const ReferenceText&
         if (static_cast<std::size_t>(model.lineStart(l)) != starts[line] ||
             static_cast<std::size_t>(model.lineEnd(l)) != end)
             return "line " + std::to_string(line) + " start or end";
-        if (model.lineOf(static_cast<qsizetype>(starts[line])) != l ||
-            model.lineOf(static_cast<qsizetype>(end)) != l)
+        if (model.lineOf(static_cast<qsizetype>(starts[line])) != l || model.lineOf(static_cast<qsizetype>(end)) != l)
             return "line of a position on line " + std::to_string(line);
         if (toU16(model.lineText(l)) != text.substr(starts[line], end - starts[line]))
             return "text of line " + std::to_string(line);
@@ -215,10 +214,10 @@ inline std::string runEdits(const std::uint8_t* data, std::size_t size, qsizetyp
         case 13: { // to the start or end of the line, or of the text
             const std::uint8_t where = bytes.next() % 4;
             const qsizetype line = model.lineOf(model.cursor());
-            const qsizetype to = where == 0   ? model.lineStart(line)
-                                 : where == 1 ? model.lineEnd(line)
-                                 : where == 2 ? 0
-                                              : model.size();
+            const qsizetype to = where == 0 ? model.lineStart(line)
+                : where == 1                ? model.lineEnd(line)
+                : where == 2                ? 0
+                                            : model.size();
             model.setCursor(to, shift);
             plain.setCursor(static_cast<long long>(to), shift);
             break;

@@ -41,15 +41,13 @@ QString selectionDescription(LineSpan lines)
 QString columnDescription(int column, QStringView firstCell, LineSpan lines)
 {
     const QStringView name = firstCell.trimmed();
-    const bool named =
-        !name.isEmpty() &&
+    const bool named = !name.isEmpty() &&
         scanLeadingDigits(std::u16string_view(name.utf16(), static_cast<std::size_t>(name.size()))).total == 0;
     if (!named)
         return tr("column %1, %2").arg(column).arg(linesText(lines));
     if (lines.last > lines.first)
         ++lines.first;
-    QString shown = name.size() > LongestName ? name.left(LongestName - 1).toString() + QChar(0x2026)
-                                              : name.toString();
+    QString shown = name.size() > LongestName ? name.left(LongestName - 1).toString() + QChar(0x2026) : name.toString();
     return tr("column %1 (%2), %3").arg(QString::number(column), shown, linesText(lines));
 }
 

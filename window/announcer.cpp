@@ -59,6 +59,8 @@ void Announcer::say(const QString& sentence)
     QAccessible::updateAccessibility(&settled);
 }
 
-void Announcer::paintEvent(QPaintEvent* /*event*/) {}
+void Announcer::paintEvent(QPaintEvent* /*event*/)
+{
+}
 
 } // namespace vorlind

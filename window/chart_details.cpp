@@ -1,13 +1,13 @@
 #include "window/chart_details.h"
 
 #include "analysis/leading_digit_tally.h"
-#include "window/forms/form_label.h"
 #include "window/fit_wording.h"
+#include "window/forms/form_label.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QClipboard>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -16,13 +16,11 @@
 
 namespace vorlind {
 
-
 ChartDetails::ChartDetails(QWidget* form, const forms::FormLabel* frame) : QObject(form), form_(form), frame_(frame)
 {
 }
 
-ChartTexts ChartDetails::describe(const LeadingDigitTally& tally, const PerMilleShares& actual,
-                                  const QString& caption)
+ChartTexts ChartDetails::describe(const LeadingDigitTally& tally, const PerMilleShares& actual, const QString& caption)
 {
     fit_ = fitStatistics(tally);
     actual_ = actual;
@@ -41,8 +39,8 @@ ChartTexts ChartDetails::describe(const LeadingDigitTally& tally, const PerMille
     texts.verdict = words.verdict(fit_);
     QString band = words.bandName(fit_.band);
     band[0] = band[0].toUpper();
-    texts.heardOnGo = fit_.total < 300 ? tr("%1. %2, fewer than 300 values").arg(caption, band)
-                                       : tr("%1. %2").arg(caption, band);
+    texts.heardOnGo =
+        fit_.total < 300 ? tr("%1. %2, fewer than 300 values").arg(caption, band) : tr("%1. %2").arg(caption, band);
     return texts;
 }
 

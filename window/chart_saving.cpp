@@ -102,16 +102,15 @@ void ChartSaving::saveChartAs()
 
 void ChartSaving::saveTableAs()
 {
-    const QString path = askPath(tr("Save Table As"), tr("table") + QStringLiteral(".csv"),
-                                 tr("Comma-separated values (*.csv)"));
+    const QString path =
+        askPath(tr("Save Table As"), tr("table") + QStringLiteral(".csv"), tr("Comma-separated values (*.csv)"));
     if (!path.isEmpty())
         saveTableTo(path);
 }
 
 void ChartSaving::saveReportAs()
 {
-    const QString path =
-        askPath(tr("Save Report As"), tr("report") + QStringLiteral(".txt"), tr("Plain text (*.txt)"));
+    const QString path = askPath(tr("Save Report As"), tr("report") + QStringLiteral(".txt"), tr("Plain text (*.txt)"));
     if (!path.isEmpty())
         saveReportTo(path);
 }

@@ -24,7 +24,8 @@ LoadedFile loadTextFiles(const QStringList& paths, const std::function<void(int)
     const auto count = static_cast<int>(paths.size());
     for (int i = 0; i < count; ++i) {
         LoadedFile file = loadTextFile(
-            paths[i], [&](int percent) {
+            paths[i],
+            [&](int percent) {
                 if (progress)
                     progress((100 * i + percent) / count);
             },
@@ -44,7 +45,9 @@ LoadedFile loadTextFiles(const QStringList& paths, const std::function<void(int)
     return all;
 }
 
-FileOpener::FileOpener(QWidget* window) : QObject(window), window_(window) {}
+FileOpener::FileOpener(QWidget* window) : QObject(window), window_(window)
+{
+}
 
 FileOpener::~FileOpener()
 {
@@ -76,7 +79,8 @@ bool FileOpener::open(const QStringList& paths)
         result_ = loadTextFiles(
             paths,
             [this](int percent) {
-                QMetaObject::invokeMethod(this, [this, percent] { showProgress(percent); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, percent] { showProgress(percent); }, Qt::QueuedConnection);
             },
             &cancelRequested_);
     });

@@ -89,7 +89,7 @@ QString FitWording::verdict(const FitStatistics& fit) const
     text += tr("Chi-square %1 (8 degrees of freedom), %2: %3")
                 .arg(decimal(fit.chiSquare, 2), chance(fit.chiSquarePValue),
                      fit.chiSquarePValue >= FivePercent ? consistent : departs) +
-            u'\n';
+        u'\n';
     text += tr("Kolmogorov-Smirnov %1 against %2 at 5 %: %3")
                 .arg(decimal(fit.kolmogorovSmirnov, 4), decimal(fit.kolmogorovSmirnovCritical, 4),
                      fit.kolmogorovSmirnovConsistent() ? consistent : departs);
@@ -109,14 +109,13 @@ QString FitWording::cellDecimal(double value, int decimals) const
 
 QString FitWording::spreadsheetTable(const FitStatistics& fit, const PerMilleShares& actual) const
 {
-    QString text = tr("Digit") + u'\t' + tr("Count") + u'\t' + tr("Actual \u2030") + u'\t' +
-                   tr("Expected \u2030") + u'\t' + tr("z") + u'\n';
+    QString text = tr("Digit") + u'\t' + tr("Count") + u'\t' + tr("Actual \u2030") + u'\t' + tr("Expected \u2030") +
+        u'\t' + tr("z") + u'\n';
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         const double z = directedZ(fit.digits[d]);
         const QString zCell = std::abs(z) < ZeroAtTwoDecimals ? cellDecimal(0, 2) : cellDecimal(z, 2);
-        text += QString::number(d) + u'\t' + QString::number(fit.digits[d].count) + u'\t' +
-                QString::number(actual[d]) + u'\t' + QString::number(ExpectedPerMille[d]) + u'\t' + zCell +
-                u'\n';
+        text += QString::number(d) + u'\t' + QString::number(fit.digits[d].count) + u'\t' + QString::number(actual[d]) +
+            u'\t' + QString::number(ExpectedPerMille[d]) + u'\t' + zCell + u'\n';
     }
     return text;
 }

@@ -1,25 +1,25 @@
 #include "window/form1.h"
 
 #include "analysis/comma_separated_look.h"
+#include "analysis/find/cell_column.h"
 #include "analysis/find/ranged_numbers.h"
 #include "analysis/leading_digit_tally.h"
 #include "analysis/scan/number_scan.h"
 #include "analysis/share_table.h"
 #include "chart/chart_layout.h"
-#include "analysis/find/cell_column.h"
 #include "window/announcer.h"
 #include "window/chart_details.h"
 #include "window/chart_focus.h"
 #include "window/chart_saving.h"
 #include "window/file_opener.h"
-#include "window/number_finder.h"
 #include "window/files/text_file_loader.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
-#include "window/textbox/text_box.h"
 #include "window/forms/message_box.h"
 #include "window/forms/mouse_pointer.h"
 #include "window/forms/twips.h"
+#include "window/number_finder.h"
+#include "window/textbox/text_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,8 +125,8 @@ void Form1::layOutControls()
     textBox_ = new textbox::TextBox(this);
     addControl(textBox_, "Text1", {120, 360, 4455, 3855});
 
-    creditLine_ = addLabel("Label9", tr("Vorlind - leading digits against the logarithmic law"),
-                       {4800, 4800, 5880, 315});
+    creditLine_ =
+        addLabel("Label9", tr("Vorlind - leading digits against the logarithmic law"), {4800, 4800, 5880, 315});
     creditLine_->setCaptionAlignment(Centred);
 
     actualSwatch_ = addLabel("Label8", {}, {9480, 195, 255, 255});
@@ -154,8 +154,8 @@ void Form1::layOutControls()
     }
 
     for (int d = FirstDigit; d <= LastDigit; ++d) {
-        expectedBars_[d] = addLabel(QStringLiteral("Label2_%1").arg(d), QString::number(d),
-                              {ExpectedBarLeft[d], 840, 255, 3615});
+        expectedBars_[d] =
+            addLabel(QStringLiteral("Label2_%1").arg(d), QString::number(d), {ExpectedBarLeft[d], 840, 255, 3615});
         expectedBars_[d]->setBackColor(Cyan);
         expectedBars_[d]->setSingleBorder();
         expectedBars_[d]->setCaptionAlignment(Centred);
@@ -170,8 +170,8 @@ void Form1::layOutControls()
     chartFrame_ = addLabel("Label4", {}, {4800, 120, 5895, 4575});
     chartFrame_->setSingleBorder();
 
-    std::vector<QWidget*> frontToBack{resetButton_, goButton_, textBox_, creditLine_, actualSwatch_,
-                                      expectedSwatch_,   actualLegend_,   expectedLegend_, baseline_};
+    std::vector<QWidget*> frontToBack{resetButton_,    goButton_,     textBox_,        creditLine_, actualSwatch_,
+                                      expectedSwatch_, actualLegend_, expectedLegend_, baseline_};
     for (int d = FirstDigit; d <= LastDigit; ++d)
         frontToBack.push_back(actualBars_[d]);
     for (int d = FirstDigit; d <= LastDigit; ++d)
@@ -258,9 +258,8 @@ void Form1::wireFiles()
 {
     fileOpener_ = new FileOpener(this);
     connect(fileOpener_, &FileOpener::loaded, this, &Form1::filesOpened);
-    connect(fileOpener_, &FileOpener::failed, this, [this](const QString& message) {
-        forms::showMessage(this, message);
-    });
+    connect(fileOpener_, &FileOpener::failed, this,
+            [this](const QString& message) { forms::showMessage(this, message); });
     openFolder_ = QDir::homePath();
     openAction_ = new QAction(tr("&Open File..."), textBox_);
     openAction_->setShortcut(QKeySequence::Open);
@@ -269,9 +268,8 @@ void Form1::wireFiles()
 
     chartSaving_ = new ChartSaving(this, chartDetails_);
     connect(chartSaving_, &ChartSaving::saved, announcer_, &Announcer::say);
-    connect(chartSaving_, &ChartSaving::failed, this, [this](const QString& message) {
-        forms::showMessage(this, message);
-    });
+    connect(chartSaving_, &ChartSaving::failed, this,
+            [this](const QString& message) { forms::showMessage(this, message); });
     saveChartKey_ = new QShortcut(ChartSaving::SaveChartKey, this);
     saveTableKey_ = new QShortcut(ChartSaving::SaveTableKey, this);
     saveReportKey_ = new QShortcut(ChartSaving::SaveReportKey, this);
@@ -412,9 +410,8 @@ void Form1::openFilesFromDialog()
     if (fileOpener_->isOpening())
         return;
     const QString filters = tr("Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)") +
-                            QStringLiteral(";;") + tr("Comma-separated values (*.csv)") + QStringLiteral(";;") +
-                            tr("Tab-separated values (*.tsv *.tab)") + QStringLiteral(";;") +
-                            tr("All files (*)");
+        QStringLiteral(";;") + tr("Comma-separated values (*.csv)") + QStringLiteral(";;") +
+        tr("Tab-separated values (*.tsv *.tab)") + QStringLiteral(";;") + tr("All files (*)");
     const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Open File"), openFolder_, filters);
     openFiles(paths);
 }
@@ -453,7 +450,8 @@ bool Form1::dragOfFiles(QDropEvent* event)
     event->setDropAction(Qt::CopyAction);
     event->accept();
     if (event->type() == QEvent::Drop)
-        QMetaObject::invokeMethod(this, [this, paths] { openFiles(paths); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, paths] { openFiles(paths); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -560,9 +558,9 @@ QString Form1::frameVerdict(const QString& verdict, const AnalysedPart& part) co
         text.prepend(tr("Analysed: %1").arg(part.description) + QLatin1Char('\n'));
     if (readsAsCommaSeparated(utf16View(textBox_->text()), part)) {
         text += QLatin1Char('\n') +
-                tr("Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file "
-                   "as .csv reads them apart.")
-                    .arg(pasteAsTableAction_->shortcut().toString(QKeySequence::NativeText));
+            tr("Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file "
+               "as .csv reads them apart.")
+                .arg(pasteAsTableAction_->shortcut().toString(QKeySequence::NativeText));
     }
     return text;
 }
@@ -621,17 +619,17 @@ bool Form1::chartKey(const QKeyEvent& key)
     case Qt::Key_End:
         if (!plain)
             return false;
-    {
-        int to = key.key() == Qt::Key_Home ? FirstDigit : LastDigit;
-        if (key.key() == Qt::Key_Left)
-            to = std::max(FirstDigit, digit - 1);
-        else if (key.key() == Qt::Key_Right)
-            to = std::min(LastDigit, digit + 1);
-        // At either end the digit stays, and is not said again.
-        if (to != digit)
-            chartFocus_->moveTo(to);
-        return true;
-    }
+        {
+            int to = key.key() == Qt::Key_Home ? FirstDigit : LastDigit;
+            if (key.key() == Qt::Key_Left)
+                to = std::max(FirstDigit, digit - 1);
+            else if (key.key() == Qt::Key_Right)
+                to = std::min(LastDigit, digit + 1);
+            // At either end the digit stays, and is not said again.
+            if (to != digit)
+                chartFocus_->moveTo(to);
+            return true;
+        }
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -687,8 +685,8 @@ bool Form1::isCopyForTheChart(const QObject* watched, const QKeyEvent& key) cons
 // buttons have none of their own, so on them it is the chart's.
 bool Form1::isMenuKeyOnAButton(const QKeyEvent& key) const
 {
-    const bool menuKey = key.key() == Qt::Key_Menu ||
-                         (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+    const bool menuKey =
+        key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
     return menuKey && chartDetails_->hasChart() && buttonHasFocus();
 }
 
@@ -724,8 +722,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         // A left click on a bar, once there is a chart: press and release on it.
         auto* bar = qobject_cast<FormLabel*>(watched);
         const auto* click = static_cast<QMouseEvent*>(event);
-        if (bar == nullptr || bar == chartFrame_ || !chartDetails_->hasChart() ||
-            click->button() != Qt::LeftButton || !bar->rect().contains(click->position().toPoint()))
+        if (bar == nullptr || bar == chartFrame_ || !chartDetails_->hasChart() || click->button() != Qt::LeftButton ||
+            !bar->rect().contains(click->position().toPoint()))
             return false;
         numberFinder_->findFirst(digitAt(bar->mapTo(this, bar->rect().center())));
         return true;
@@ -756,8 +754,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
             showChartMenuFromKeyboard(0);
             return true;
         }
-        if (event->type() == QEvent::KeyPress && watched == chartFrame_ && chartFocus_->hasDigits() &&
-            chartKey(key))
+        if (event->type() == QEvent::KeyPress && watched == chartFrame_ && chartFocus_->hasDigits() && chartKey(key))
             return true;
         if (!isCopyForTheChart(watched, key))
             return false;

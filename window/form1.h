@@ -87,19 +87,19 @@ public:
 
     // The controls, named for what they are; the comment gives the form name,
     // which is also the object name. The bars are indexed by digit, 1-9.
-    [[nodiscard]] textbox::TextBox* textBox() const noexcept { return textBox_; }            // Text1
-    [[nodiscard]] QPushButton* goButton() const noexcept { return goButton_; }                 // Command1
-    [[nodiscard]] QPushButton* resetButton() const noexcept { return resetButton_; }           // Command2
-    [[nodiscard]] forms::FormLabel* textCaption() const noexcept { return textCaption_; }      // Label1
+    [[nodiscard]] textbox::TextBox* textBox() const noexcept { return textBox_; }                          // Text1
+    [[nodiscard]] QPushButton* goButton() const noexcept { return goButton_; }                             // Command1
+    [[nodiscard]] QPushButton* resetButton() const noexcept { return resetButton_; }                       // Command2
+    [[nodiscard]] forms::FormLabel* textCaption() const noexcept { return textCaption_; }                  // Label1
     [[nodiscard]] forms::FormLabel* expectedBar(int digit) const noexcept { return expectedBars_[digit]; } // Label2(d)
     [[nodiscard]] forms::FormLabel* actualBar(int digit) const noexcept { return actualBars_[digit]; }     // Label3(d)
-    [[nodiscard]] forms::FormLabel* chartFrame() const noexcept { return chartFrame_; }        // Label4
-    [[nodiscard]] forms::FormLabel* expectedLegend() const noexcept { return expectedLegend_; } // Label5
-    [[nodiscard]] forms::FormLabel* actualLegend() const noexcept { return actualLegend_; }    // Label6
-    [[nodiscard]] forms::FormLabel* expectedSwatch() const noexcept { return expectedSwatch_; } // Label7
-    [[nodiscard]] forms::FormLabel* actualSwatch() const noexcept { return actualSwatch_; }    // Label8
-    [[nodiscard]] forms::FormLabel* creditLine() const noexcept { return creditLine_; }        // Label9
-    [[nodiscard]] forms::FormLine* baseline() const noexcept { return baseline_; }             // Line1
+    [[nodiscard]] forms::FormLabel* chartFrame() const noexcept { return chartFrame_; }                    // Label4
+    [[nodiscard]] forms::FormLabel* expectedLegend() const noexcept { return expectedLegend_; }            // Label5
+    [[nodiscard]] forms::FormLabel* actualLegend() const noexcept { return actualLegend_; }                // Label6
+    [[nodiscard]] forms::FormLabel* expectedSwatch() const noexcept { return expectedSwatch_; }            // Label7
+    [[nodiscard]] forms::FormLabel* actualSwatch() const noexcept { return actualSwatch_; }                // Label8
+    [[nodiscard]] forms::FormLabel* creditLine() const noexcept { return creditLine_; }                    // Label9
+    [[nodiscard]] forms::FormLine* baseline() const noexcept { return baseline_; }                         // Line1
 
     // The figures behind the chart: tooltips, accessible names, copying.
     [[nodiscard]] ChartDetails* chartDetails() const noexcept { return chartDetails_; }
@@ -195,7 +195,7 @@ private:
     Announcer* announcer_ = nullptr;
     FileOpener* fileOpener_ = nullptr;
     ChartSaving* chartSaving_ = nullptr;
-    QString openFolder_; // where the last file was opened from
+    QString openFolder_;       // where the last file was opened from
     QStringList draggedFiles_; // what the drag over the window carries, as it moved
     // Ctrl+O, on the text box's menu too.
     QAction* openAction_ = nullptr;

@@ -63,10 +63,26 @@ struct Options {
 // display.
 bool runsWithoutWindow(int argc, char* argv[])
 {
-    static constexpr std::string_view WindowOptions[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-        "qwindowtitle", "qwindowicon", "reverse", "session", "style", "stylesheet", "widgetcount",
-        "display", "geometry", "qmljsdebugger", "nograb", "dograb", "sync", "name", "title"};
+    static constexpr std::string_view WindowOptions[] = {"platform",
+                                                         "platformpluginpath",
+                                                         "platformtheme",
+                                                         "plugin",
+                                                         "qwindowgeometry",
+                                                         "qwindowtitle",
+                                                         "qwindowicon",
+                                                         "reverse",
+                                                         "session",
+                                                         "style",
+                                                         "stylesheet",
+                                                         "widgetcount",
+                                                         "display",
+                                                         "geometry",
+                                                         "qmljsdebugger",
+                                                         "nograb",
+                                                         "dograb",
+                                                         "sync",
+                                                         "name",
+                                                         "title"};
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         if (argument == "--")
@@ -122,8 +138,8 @@ int runWithoutWindow(int argc, char* argv[])
         std::fputs("No numbers found\n", stderr);
         return NoNumbers;
     }
-    const std::string text = parser.isSet(options.table) ? vorlind::plainTable(files.tally)
-                                                         : vorlind::plainReport(files.tally);
+    const std::string text =
+        parser.isSet(options.table) ? vorlind::plainTable(files.tally) : vorlind::plainReport(files.tally);
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) != 0) {
         printError(tr("cannot write to standard output."));

@@ -14,8 +14,8 @@
 #include <QStringView>
 
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace vorlind {
 
@@ -83,8 +83,8 @@ bool NumberFinder::holdsItsNumber() const
     // Checked cheapest first: the copy of the selection only when the cursor
     // still stands where this finder left it and the text is as it was.
     return hasSelected_ && textBox_->revision() == selectedRevision_ &&
-           static_cast<std::size_t>(textBox_->cursorPosition()) == selectedEnd_ && textBox_->hasSelection() &&
-           static_cast<std::size_t>(textBox_->selectedText().size()) == selectedEnd_ - selectedBegin_;
+        static_cast<std::size_t>(textBox_->cursorPosition()) == selectedEnd_ && textBox_->hasSelection() &&
+        static_cast<std::size_t>(textBox_->selectedText().size()) == selectedEnd_ - selectedBegin_;
 }
 
 std::size_t NumberFinder::stepStart(Direction direction) const
@@ -121,8 +121,8 @@ void NumberFinder::step(std::size_t from, Direction direction)
         hasSelected_ = false;
         const bool changed = !sameCounts(scanLeadingDigits(text, ranges), chartTally_);
         Q_EMIT stepped(changed ? tr("no number leads with %1 in the text as it is now (the text has changed since "
-                              "the chart was drawn)")
-                               .arg(digit_)
+                                    "the chart was drawn)")
+                                     .arg(digit_)
                                : tr("no number leads with %1").arg(digit_),
                        false);
         return;

@@ -153,8 +153,7 @@ template <typename Unit>
 // it: "0.07" split between its zeros. The scan of the text before the
 // position cannot see it, since its leading digit lies beyond.
 template <typename Unit>
-[[nodiscard]] std::optional<NumberExtent> numberAcross(std::basic_string_view<Unit> text,
-                                                       std::size_t position) noexcept
+[[nodiscard]] std::optional<NumberExtent> numberAcross(std::basic_string_view<Unit> text, std::size_t position) noexcept
 {
     if (position == 0 || position >= text.size())
         return std::nullopt;
@@ -183,8 +182,7 @@ template <typename Unit>
 // digits fail to lead.
 template <typename Unit>
 [[nodiscard]] std::optional<NumberExtent> searchForward(std::basic_string_view<Unit> text, Unit target,
-                                                        std::size_t from, std::size_t start,
-                                                        std::size_t end) noexcept
+                                                        std::size_t from, std::size_t start, std::size_t end) noexcept
 {
     const std::basic_string_view<Unit> searched = text.substr(0, end);
     for (std::size_t at = start; (at = findForward(searched, at, target)) != NotFound; ++at) {
@@ -248,8 +246,7 @@ template <typename Unit>
     from = std::min(from, text.size());
     // A number that begins before `from` but leads after it is the last of
     // those that begin before it.
-    if (const std::optional<NumberExtent> across = numberAcross(text, from);
-        across && across->leadingDigit == digit)
+    if (const std::optional<NumberExtent> across = numberAcross(text, from); across && across->leadingDigit == digit)
         return across;
     const auto target = static_cast<Unit>('0' + digit);
     for (std::size_t before = from; before > 0;) {
@@ -264,8 +261,7 @@ template <typename Unit>
 }
 
 template <typename Unit>
-[[nodiscard]] std::int64_t countBefore(std::basic_string_view<Unit> text, int digit,
-                                       std::size_t position) noexcept
+[[nodiscard]] std::int64_t countBefore(std::basic_string_view<Unit> text, int digit, std::size_t position) noexcept
 {
     if (!isDigitToFind(digit))
         return 0;
@@ -351,8 +347,7 @@ std::optional<NumberExtent> previousNumberLeadingWith(std::string_view text, int
     return previousLeadingWith(text, digit, from);
 }
 
-std::optional<NumberExtent> previousNumberLeadingWith(std::u16string_view text, int digit,
-                                                      std::size_t from) noexcept
+std::optional<NumberExtent> previousNumberLeadingWith(std::u16string_view text, int digit, std::size_t from) noexcept
 {
     return previousLeadingWith(text, digit, from);
 }

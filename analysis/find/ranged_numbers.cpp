@@ -93,9 +93,8 @@ template <typename Unit>
 }
 
 template <typename Unit>
-[[nodiscard]] std::optional<NumberExtent> nextInRanges(std::basic_string_view<Unit> text,
-                                                       std::span<const TextRange> ranges, int digit,
-                                                       std::size_t from) noexcept
+[[nodiscard]] std::optional<NumberExtent>
+nextInRanges(std::basic_string_view<Unit> text, std::span<const TextRange> ranges, int digit, std::size_t from) noexcept
 {
     if (!isDigitToFind(digit))
         return std::nullopt;
@@ -154,9 +153,8 @@ template <typename Unit>
 }
 
 template <typename Unit>
-[[nodiscard]] std::int64_t countInRangesBefore(std::basic_string_view<Unit> text,
-                                               std::span<const TextRange> ranges, int digit,
-                                               std::size_t position) noexcept
+[[nodiscard]] std::int64_t countInRangesBefore(std::basic_string_view<Unit> text, std::span<const TextRange> ranges,
+                                               int digit, std::size_t position) noexcept
 {
     if (!isDigitToFind(digit))
         return 0;
@@ -191,8 +189,8 @@ LeadingDigitTally scanLeadingDigits(std::u16string_view text, std::span<const Te
     return scanRanges(text, ranges);
 }
 
-std::optional<NumberExtent> nextNumberLeadingWith(std::string_view text, std::span<const TextRange> ranges,
-                                                  int digit, std::size_t from) noexcept
+std::optional<NumberExtent> nextNumberLeadingWith(std::string_view text, std::span<const TextRange> ranges, int digit,
+                                                  std::size_t from) noexcept
 {
     return nextInRanges(text, ranges, digit, from);
 }
@@ -221,8 +219,8 @@ std::int64_t countNumbersLeadingWithBefore(std::string_view text, std::span<cons
     return countInRangesBefore(text, ranges, digit, position);
 }
 
-std::int64_t countNumbersLeadingWithBefore(std::u16string_view text, std::span<const TextRange> ranges,
-                                           int digit, std::size_t position) noexcept
+std::int64_t countNumbersLeadingWithBefore(std::u16string_view text, std::span<const TextRange> ranges, int digit,
+                                           std::size_t position) noexcept
 {
     return countInRangesBefore(text, ranges, digit, position);
 }

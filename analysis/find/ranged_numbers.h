@@ -28,14 +28,12 @@ namespace vorlind {
 
 // One pass of the scan over each range.
 [[nodiscard]] LeadingDigitTally scanLeadingDigits(std::string_view text, std::span<const TextRange> ranges) noexcept;
-[[nodiscard]] LeadingDigitTally scanLeadingDigits(std::u16string_view text,
-                                                  std::span<const TextRange> ranges) noexcept;
+[[nodiscard]] LeadingDigitTally scanLeadingDigits(std::u16string_view text, std::span<const TextRange> ranges) noexcept;
 
 // The first number leading with `digit` in the ranges that begins at or after
 // `from`; the caller wraps.
-[[nodiscard]] std::optional<NumberExtent> nextNumberLeadingWith(std::string_view text,
-                                                                std::span<const TextRange> ranges, int digit,
-                                                                std::size_t from) noexcept;
+[[nodiscard]] std::optional<NumberExtent>
+nextNumberLeadingWith(std::string_view text, std::span<const TextRange> ranges, int digit, std::size_t from) noexcept;
 [[nodiscard]] std::optional<NumberExtent> nextNumberLeadingWith(std::u16string_view text,
                                                                 std::span<const TextRange> ranges, int digit,
                                                                 std::size_t from) noexcept;
@@ -53,9 +51,8 @@ namespace vorlind {
 // `position`.
 [[nodiscard]] std::int64_t countNumbersLeadingWithBefore(std::string_view text, std::span<const TextRange> ranges,
                                                          int digit, std::size_t position) noexcept;
-[[nodiscard]] std::int64_t countNumbersLeadingWithBefore(std::u16string_view text,
-                                                         std::span<const TextRange> ranges, int digit,
-                                                         std::size_t position) noexcept;
+[[nodiscard]] std::int64_t countNumbersLeadingWithBefore(std::u16string_view text, std::span<const TextRange> ranges,
+                                                         int digit, std::size_t position) noexcept;
 
 // The tallies of the ranges' numbers that begin before `position` and of
 // those that begin at or after it; their sum is the ranges' scan.
@@ -66,8 +63,7 @@ namespace vorlind {
 
 // The ranges' numbers leading with `digit` as they stand in the text, one a
 // line, in text order.
-[[nodiscard]] std::string numberLinesLeadingWith(std::string_view text, std::span<const TextRange> ranges,
-                                                 int digit);
+[[nodiscard]] std::string numberLinesLeadingWith(std::string_view text, std::span<const TextRange> ranges, int digit);
 [[nodiscard]] std::u16string numberLinesLeadingWith(std::u16string_view text, std::span<const TextRange> ranges,
                                                     int digit);
 

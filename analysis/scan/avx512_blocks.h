@@ -43,8 +43,7 @@ inline __m512i load64(const char16_t* p) noexcept
 inline __m512i joinerTable() noexcept
 {
     // The zeroing form: the plain one trips GCC's uninitialised-use warning.
-    return _mm512_maskz_broadcast_i32x4(
-        0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(joinerOfNibble)));
+    return _mm512_maskz_broadcast_i32x4(0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(joinerOfNibble)));
 }
 
 // Keeps a mask in a general register. Left alone, GCC does the start-mask
@@ -80,17 +79,12 @@ struct BlockSteps {
 
     BlockSteps() noexcept : joiners(joinerTable()) {}
 
-    [[gnu::always_inline]] Block load(const Unit* p) const noexcept
-    {
-        return load64(p);
-    }
+    [[gnu::always_inline]] Block load(const Unit* p) const noexcept { return load64(p); }
 
     [[gnu::always_inline]] BlockMasks classify(Block v) const noexcept
     {
-        const std::uint64_t joins =
-            inGeneralRegister<Unit>(_mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
-        const std::uint64_t aboveZero =
-            inGeneralRegister<Unit>(_mm512_cmpgt_epi8_mask(v, _mm512_set1_epi8('0')));
+        const std::uint64_t joins = inGeneralRegister<Unit>(_mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
+        const std::uint64_t aboveZero = inGeneralRegister<Unit>(_mm512_cmpgt_epi8_mask(v, _mm512_set1_epi8('0')));
         return {joins & aboveZero, joins & ~aboveZero};
     }
 };

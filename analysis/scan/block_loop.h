@@ -46,8 +46,7 @@ namespace vorlind::detail {
 
 namespace {
 
-[[gnu::always_inline]] inline std::uint64_t startMaskOf(BlockMasks masks,
-                                                        std::uint64_t& open) noexcept
+[[gnu::always_inline]] inline std::uint64_t startMaskOf(BlockMasks masks, std::uint64_t& open) noexcept
 {
     return startMask(masks.digits, masks.transparent, open);
 }
@@ -80,8 +79,7 @@ struct DigitSums {
 // register of its own at any optimisation level.
 template <typename Steps, typename Unit, std::size_t... B>
 [[gnu::always_inline]] inline void scanTurn(const Steps& steps, const Unit* p, std::uint64_t& open,
-                                            typename Steps::Counters& counters,
-                                            std::index_sequence<B...>) noexcept
+                                            typename Steps::Counters& counters, std::index_sequence<B...>) noexcept
 {
     (prefetchBlockAhead(p + B * BlockBytes), ...);
     const typename Steps::Block blocks[] = {steps.load(p + B * BlockBytes)...};
@@ -92,12 +90,10 @@ template <typename Steps, typename Unit, std::size_t... B>
 
 // Same contract as scanPlain.
 template <template <typename> class StepsOf, typename Unit>
-void scanBlocks(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
-                bool& insideNumber) noexcept
+void scanBlocks(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts, bool& insideNumber) noexcept
 {
     using Steps = StepsOf<Unit>;
-    static_assert(KernelSteps<Steps, Unit>,
-                  "a kernel's steps must supply what the block loop takes (kernel_steps.h)");
+    static_assert(KernelSteps<Steps, Unit>, "a kernel's steps must supply what the block loop takes (kernel_steps.h)");
     constexpr std::size_t turnUnits = Steps::BlocksPerTurn * BlockBytes;
     const Steps steps{};
     begin = scanToBlockBoundary(begin, end, counts, insideNumber);
@@ -106,8 +102,7 @@ void scanBlocks(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& co
     const Unit* p = begin;
     while (static_cast<std::size_t>(end - p) >= BlockBytes) {
         typename Steps::Counters counters{};
-        const std::size_t turns =
-            std::min(Steps::TurnsPerFlush, static_cast<std::size_t>(end - p) / turnUnits);
+        const std::size_t turns = std::min(Steps::TurnsPerFlush, static_cast<std::size_t>(end - p) / turnUnits);
         for (std::size_t t = 0; t < turns; ++t, p += turnUnits)
             scanTurn(steps, p, open, counters, std::make_index_sequence<Steps::BlocksPerTurn>{});
         if constexpr (Steps::BlocksPerTurn > 1) {

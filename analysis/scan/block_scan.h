@@ -61,8 +61,7 @@ struct BlockMasks {
 // byte that stops a run reads 1 where it read 0. So a digit that reads 0 in
 // the sum had no number open before it: it starts one. And a number is open
 // after a byte that is a digit, or that is transparent and reads 0.
-[[nodiscard, gnu::always_inline]] inline std::uint64_t startMask(std::uint64_t digits,
-                                                                 std::uint64_t transparent,
+[[nodiscard, gnu::always_inline]] inline std::uint64_t startMask(std::uint64_t digits, std::uint64_t transparent,
                                                                  std::uint64_t& open) noexcept
 {
     const std::uint64_t seeds = (digits << 1) | (open >> 63);
@@ -77,8 +76,8 @@ struct BlockMasks {
 // when it equals that. (Bytes from 128 up shuffle to 0 and never match, nor
 // does anything match the 0xff of the unused nibbles.) Of those, the digits
 // are the ones above '0'.
-inline constexpr std::uint8_t joinerOfNibble[16] = {'0',  '1',  '2',  '3',  '4', '5',  '6',  '7',
-                                                    '8',  '9',  0xff, 0xff, ',', 0xff, '.',  0xff};
+inline constexpr std::uint8_t joinerOfNibble[16] = {'0', '1', '2',  '3',  '4', '5',  '6', '7',
+                                                    '8', '9', 0xff, 0xff, ',', 0xff, '.', 0xff};
 
 // The kernels prefetch by address: the prefetch may reach past the end of the
 // text, which is harmless for a prefetch but not a pointer to form. The text
@@ -87,9 +86,7 @@ inline constexpr std::uint8_t joinerOfNibble[16] = {'0',  '1',  '2',  '3',  '4',
 // than a plain prefetch did.
 [[gnu::always_inline]] inline void prefetchAhead(const void* at) noexcept
 {
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(at) +
-                                                     PrefetchAhead),
-                       0, 0);
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(at) + PrefetchAhead), 0, 0);
 }
 
 // A block of code units is two cache lines: both are asked for.
@@ -108,15 +105,13 @@ template <typename Unit>
 // over the same buffers). Units at an odd address can't be aligned, and are
 // left as they are.
 template <typename Unit>
-[[nodiscard]] const Unit* scanToBlockBoundary(const Unit* begin, const Unit* end,
-                                              DigitArray<std::int64_t>& counts,
+[[nodiscard]] const Unit* scanToBlockBoundary(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
                                               bool& insideNumber) noexcept
 {
     const std::size_t misaligned = reinterpret_cast<std::uintptr_t>(begin) % BlockBytes;
     if (misaligned == 0 || misaligned % sizeof(Unit) != 0)
         return begin;
-    const auto head = std::min((BlockBytes - misaligned) / sizeof(Unit),
-                               static_cast<std::size_t>(end - begin));
+    const auto head = std::min((BlockBytes - misaligned) / sizeof(Unit), static_cast<std::size_t>(end - begin));
     scanPlain(begin, begin + head, counts, insideNumber);
     return begin + head;
 }

@@ -22,20 +22,26 @@ concept KernelSteps =
     // A block as the instruction set holds it, the short-lived counters
     // (zeroed by value-initialisation after every flush) and the counters of
     // the whole scan.
-    std::copyable<typename Steps::Block> &&
-    requires { typename Steps::Counters; typename Steps::Sums; } &&
-    requires(const Steps& steps, const Unit* p, const typename Steps::Block& block,
-             std::uint64_t starts, typename Steps::Counters& counters,
-             typename Steps::Sums& sums, DigitArray<std::int64_t>& counts) {
-        // The block of 64 units at p.
-        { steps.load(p) } -> std::same_as<typename Steps::Block>;
-        // Its digit and transparent masks.
-        { steps.classify(block) } -> std::same_as<BlockMasks>;
-        // The leading digits of the numbers that start at the bits of `starts`.
-        steps.tally(block, starts, counters);
-        steps.flush(counters, sums);
-        steps.addTo(sums, counts);
-        requires Steps::BlocksPerTurn >= 1 && Steps::TurnsPerFlush >= 1;
-    };
+    std::copyable<typename Steps::Block> && requires
+{
+    typename Steps::Counters;
+    typename Steps::Sums;
+} && requires(const Steps& steps, const Unit* p, const typename Steps::Block& block, std::uint64_t starts,
+              typename Steps::Counters& counters, typename Steps::Sums& sums, DigitArray<std::int64_t>& counts)
+{
+    // The block of 64 units at p.
+    {
+        steps.load(p)
+        } -> std::same_as<typename Steps::Block>;
+    // Its digit and transparent masks.
+    {
+        steps.classify(block)
+        } -> std::same_as<BlockMasks>;
+    // The leading digits of the numbers that start at the bits of `starts`.
+    steps.tally(block, starts, counters);
+    steps.flush(counters, sums);
+    steps.addTo(sums, counts);
+    requires Steps::BlocksPerTurn >= 1 && Steps::TurnsPerFlush >= 1;
+};
 
 } // namespace vorlind::detail

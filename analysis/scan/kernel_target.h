@@ -14,14 +14,12 @@
 
 #if defined(__clang__)
 #define VORLIND_TARGET_PRAGMA(text) _Pragma(#text)
-#define VORLIND_TARGET_BEGIN(features)                                                         \
-    VORLIND_TARGET_PRAGMA(clang attribute push(__attribute__((target(features))),             \
-                                               apply_to = function))
+#define VORLIND_TARGET_BEGIN(features)                                                                                 \
+    VORLIND_TARGET_PRAGMA(clang attribute push(__attribute__((target(features))), apply_to = function))
 #define VORLIND_TARGET_END _Pragma("clang attribute pop")
 #elif defined(__GNUC__)
 #define VORLIND_TARGET_PRAGMA(text) _Pragma(#text)
-#define VORLIND_TARGET_BEGIN(features)                                                         \
-    _Pragma("GCC push_options") VORLIND_TARGET_PRAGMA(GCC target(features))
+#define VORLIND_TARGET_BEGIN(features) _Pragma("GCC push_options") VORLIND_TARGET_PRAGMA(GCC target(features))
 #define VORLIND_TARGET_END _Pragma("GCC pop_options")
 #else
 #error "the vector kernels need GCC's or clang's target pragmas"

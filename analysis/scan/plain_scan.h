@@ -87,8 +87,7 @@ template <typename Unit>
 //
 // Branch-free: data-dependent branches on text mispredict on every number.
 template <typename Unit>
-void scanPlain(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts,
-               bool& insideNumber) noexcept
+void scanPlain(const Unit* begin, const Unit* end, DigitArray<std::int64_t>& counts, bool& insideNumber) noexcept
 {
     // The counts of a run of characters stay in one register, 7 bits per
     // digit: no two starts are neighbours, so 254 characters hold at most

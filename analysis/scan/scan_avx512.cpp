@@ -26,12 +26,10 @@ namespace {
 inline __m512i pairTable(int first) noexcept
 {
     const __m512i index = _mm512_set4_epi32(0x0f0e0d0c, 0x0b0a0908, 0x07060504, 0x03020100);
-    const __m512i low = _mm512_maskz_mov_epi8(
-        _mm512_cmpeq_epi8_mask(index, _mm512_set1_epi8(static_cast<char>(first))),
-        _mm512_set1_epi8(1));
+    const __m512i low = _mm512_maskz_mov_epi8(_mm512_cmpeq_epi8_mask(index, _mm512_set1_epi8(static_cast<char>(first))),
+                                              _mm512_set1_epi8(1));
     const __m512i high = _mm512_maskz_mov_epi8(
-        _mm512_cmpeq_epi8_mask(index, _mm512_set1_epi8(static_cast<char>(first + 1))),
-        _mm512_set1_epi8(16));
+        _mm512_cmpeq_epi8_mask(index, _mm512_set1_epi8(static_cast<char>(first + 1))), _mm512_set1_epi8(16));
     return _mm512_or_si512(low, high);
 }
 
@@ -45,10 +43,7 @@ struct Avx512Steps : avx512::BlockSteps<Unit>, NibblePairTally<Lanes512> {
     __m512i fives;
     __m512i sevens;
 
-    Avx512Steps() noexcept
-        : ones(pairTable(1)), threes(pairTable(3)), fives(pairTable(5)), sevens(pairTable(7))
-    {
-    }
+    Avx512Steps() noexcept : ones(pairTable(1)), threes(pairTable(3)), fives(pairTable(5)), sevens(pairTable(7)) {}
 
     [[gnu::always_inline]] void tally(Block v, std::uint64_t starts, Counters& c) const noexcept
     {

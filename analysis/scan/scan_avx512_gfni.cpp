@@ -32,7 +32,7 @@ struct Avx512GfniSteps : avx512::BlockSteps<Unit>, LaneTally<Lanes512> {
     static constexpr std::size_t TurnsPerFlush = 31;
     using Block = __m512i;
     struct Counters {
-        __m512i bytes; // byte i of every 8 counts digit i + 1
+        __m512i bytes;       // byte i of every 8 counts digit i + 1
         std::int64_t starts; // of every digit
     };
 
@@ -64,14 +64,12 @@ struct Avx512GfniSteps : avx512::BlockSteps<Unit>, LaneTally<Lanes512> {
     // byte by byte (a fold over the indices): as a loop, GCC's -O2 kept it
     // rolled and built each byte's mask at run time.
     template <std::size_t... I>
-    [[gnu::always_inline]] static void flushBytes(__m512i bytes, Sums& sums,
-                                                  std::index_sequence<I...>) noexcept
+    [[gnu::always_inline]] static void flushBytes(__m512i bytes, Sums& sums, std::index_sequence<I...>) noexcept
     {
         ((sums.lanes[I] = _mm512_add_epi64(
               sums.lanes[I],
-              _mm512_sad_epu8(
-                  _mm512_and_si512(bytes, _mm512_set1_epi64(static_cast<long long>(0xffULL << (8 * I)))),
-                  _mm512_setzero_si512()))),
+              _mm512_sad_epu8(_mm512_and_si512(bytes, _mm512_set1_epi64(static_cast<long long>(0xffULL << (8 * I)))),
+                              _mm512_setzero_si512()))),
          ...);
     }
 };

@@ -23,22 +23,20 @@ bool hasSse2() noexcept
 bool hasAvx2() noexcept
 {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+        __builtin_cpu_supports("popcnt");
 }
 
 bool hasAvx512() noexcept
 {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-           __builtin_cpu_supports("popcnt");
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi") &&
+        __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
 }
 
 bool hasAvx512Gfni() noexcept
 {
-    return hasAvx512() && __builtin_cpu_supports("gfni") &&
-           __builtin_cpu_supports("avx512bitalg");
+    return hasAvx512() && __builtin_cpu_supports("gfni") && __builtin_cpu_supports("avx512bitalg");
 }
 #endif
 
@@ -51,13 +49,12 @@ ScanKernel kernel(std::string_view name, KernelScans scans, bool (*runsHere)() n
 
 std::span<const ScanKernel> builtScanKernels() noexcept
 {
-    static const std::array kernels{
+    static const std::array kernels
+    {
         kernel("swar", swarScans(), always),
 #if defined(__x86_64__)
-        kernel("sse2", sse2Scans(), hasSse2),
-        kernel("avx2", avx2Scans(), hasAvx2),
-        kernel("avx512", avx512Scans(), hasAvx512),
-        kernel("avx512gfni", avx512GfniScans(), hasAvx512Gfni),
+            kernel("sse2", sse2Scans(), hasSse2), kernel("avx2", avx2Scans(), hasAvx2),
+            kernel("avx512", avx512Scans(), hasAvx512), kernel("avx512gfni", avx512GfniScans(), hasAvx512Gfni),
 #endif
     };
     return kernels;

@@ -19,8 +19,8 @@ namespace vorlind::detail {
 // range, exactly as scanPlain (plain_scan.h) does.
 using ByteScan = void (*)(const char* begin, const char* end, DigitArray<std::int64_t>& counts,
                           bool& insideNumber) noexcept;
-using UnitScan = void (*)(const char16_t* begin, const char16_t* end,
-                          DigitArray<std::int64_t>& counts, bool& insideNumber) noexcept;
+using UnitScan = void (*)(const char16_t* begin, const char16_t* end, DigitArray<std::int64_t>& counts,
+                          bool& insideNumber) noexcept;
 
 struct ScanKernel {
     std::string_view name; // "swar", "sse2", "avx2", "avx512", "avx512gfni"
@@ -51,8 +51,7 @@ struct KernelChoice {
 
 // A whole text through one kernel, as scanLeadingDigits does with the active one.
 [[nodiscard]] LeadingDigitTally scanWith(const ScanKernel& kernel, std::string_view text) noexcept;
-[[nodiscard]] LeadingDigitTally scanWith(const ScanKernel& kernel,
-                                         std::u16string_view text) noexcept;
+[[nodiscard]] LeadingDigitTally scanWith(const ScanKernel& kernel, std::u16string_view text) noexcept;
 
 // The kernels themselves, each the block loop (block_loop.h) over the steps of
 // one instruction set, in a file of its own compiled for that instruction set

@@ -65,8 +65,7 @@ struct Sse2Steps : DigitSums {
     }
 
     template <std::size_t... Q>
-    [[gnu::always_inline]] static Block loadQuarters(const Unit* p,
-                                                     std::index_sequence<Q...>) noexcept
+    [[gnu::always_inline]] static Block loadQuarters(const Unit* p, std::index_sequence<Q...>) noexcept
     {
         return {p, {quarter<Q>(reinterpret_cast<const __m128i*>(p))...}};
     }
@@ -85,19 +84,17 @@ struct Sse2Steps : DigitSums {
     }
 
     template <std::size_t... Q>
-    [[gnu::always_inline]] static BlockMasks classifyQuarters(const Block& block,
-                                                              std::index_sequence<Q...>) noexcept
+    [[gnu::always_inline]] static BlockMasks classifyQuarters(const Block& block, std::index_sequence<Q...>) noexcept
     {
         return {((digitBits(block.quarters[Q]) << (16 * Q)) | ...),
                 ((transparentBits(block.quarters[Q]) << (16 * Q)) | ...)};
     }
 
-    [[gnu::always_inline]] void tally(const Block& block, std::uint64_t starts,
-                                      Counters& byNibble) const noexcept
+    [[gnu::always_inline]] void tally(const Block& block, std::uint64_t starts, Counters& byNibble) const noexcept
     {
         for (std::uint64_t s = starts; s != 0; s &= s - 1) {
-            const auto unit = static_cast<std::make_unsigned_t<Unit>>(
-                unitAt(block.p, static_cast<std::size_t>(__builtin_ctzll(s))));
+            const auto unit =
+                static_cast<std::make_unsigned_t<Unit>>(unitAt(block.p, static_cast<std::size_t>(__builtin_ctzll(s))));
             ++byNibble[unit & 15U];
         }
     }

@@ -141,14 +141,13 @@ inline constexpr auto twoStartCounts = [] {
 }();
 
 // The packed counts of the starts of a block, eight bytes at a time.
-[[gnu::always_inline]] inline std::uint64_t tallyDense(const std::uint64_t (&words)[8],
-                                                       std::uint64_t starts) noexcept
+[[gnu::always_inline]] inline std::uint64_t tallyDense(const std::uint64_t (&words)[8], std::uint64_t starts) noexcept
 {
     std::uint64_t sum = 0;
     VORLIND_UNROLL_WORDS
     for (unsigned i = 0; i < 8; ++i) {
         const std::uint64_t nibbles = words[i] & lowNibbleOfBits[(starts >> (8 * i)) & 0xffU];
-        const std::uint64_t inPairs = nibbles | (nibbles >> 8); // the low byte of each 16 bits
+        const std::uint64_t inPairs = nibbles | (nibbles >> 8);   // the low byte of each 16 bits
         const std::uint64_t twoPairs = inPairs | (inPairs >> 12); // bytes 0 and 4
         sum += twoStartCounts[twoPairs & 0xffU] + twoStartCounts[(twoPairs >> 32) & 0xffU];
     }
@@ -202,26 +201,18 @@ struct SwarSteps : DigitSums {
         return block;
     }
 
-    [[gnu::always_inline]] BlockMasks classify(const Block& block) const noexcept
-    {
-        return block.masks;
-    }
+    [[gnu::always_inline]] BlockMasks classify(const Block& block) const noexcept { return block.masks; }
 
-    [[gnu::always_inline]] void tally(const Block& block, std::uint64_t starts,
-                                      Counters& packed) const noexcept
+    [[gnu::always_inline]] void tally(const Block& block, std::uint64_t starts, Counters& packed) const noexcept
     {
         // Each block's counts in a value of their own: summed into `packed`
         // directly, GCC kept it in memory, a store and a load per start.
-        const std::uint64_t blockCounts = bitCount(starts) > DenseStarts
-                                              ? tallyDense(block.words, starts)
-                                              : tallySparse(block.p, starts);
+        const std::uint64_t blockCounts =
+            bitCount(starts) > DenseStarts ? tallyDense(block.words, starts) : tallySparse(block.p, starts);
         packed += blockCounts;
     }
 
-    [[gnu::always_inline]] void flush(Counters packed, Sums& sums) const noexcept
-    {
-        addPackedCounts(packed, sums);
-    }
+    [[gnu::always_inline]] void flush(Counters packed, Sums& sums) const noexcept { addPackedCounts(packed, sums); }
 };
 
 } // namespace

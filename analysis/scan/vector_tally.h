@@ -73,8 +73,7 @@ struct NibblePairTally : LaneTally<Vector> {
         std::int64_t starts; // of every digit
     };
 
-    [[gnu::always_inline]] void flush(const Counters& c,
-                                      typename LaneTally<Vector>::Sums& sums) const noexcept
+    [[gnu::always_inline]] void flush(const Counters& c, typename LaneTally<Vector>::Sums& sums) const noexcept
     {
         addNibbles(c.ones, sums.lanes[0], sums.lanes[1]);
         addNibbles(c.threes, sums.lanes[2], sums.lanes[3]);

@@ -51,7 +51,11 @@ const CsvCase csvCases[] = {
     {"delimiters_in_quotes_do_not_vote", "\"a;b;c\",\"d;e\",f\n1;2,3\n", "a;b;c\td;e\tf\n1;2\t3\n"},
     {"only_the_first_record_votes", "a;b\n1,2,3,4\n", "a\tb\n1,2,3,4\n"},
     {"tie_goes_to_comma", "a,b;c\n", "a\tb;c\n"},
-    {"utf8_bytes_pass_through", "\"caf\xC3\xA9\",\xE2\x82\xAC" "5\n", "caf\xC3\xA9\t\xE2\x82\xAC" "5\n"},
+    {"utf8_bytes_pass_through",
+     "\"caf\xC3\xA9\",\xE2\x82\xAC"
+     "5\n",
+     "caf\xC3\xA9\t\xE2\x82\xAC"
+     "5\n"},
 };
 
 // A row in a failure message or a test list is its name.

@@ -9,8 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,25 +35,59 @@ struct DecodeCase {
 const DecodeCase decodeCases[] = {
     {"empty", "", u"", TextEncoding::Utf8},
     {"ascii", "Total 1,234.50\n", u"Total 1,234.50\n", TextEncoding::Utf8},
-    {"utf8_two_three_four_bytes", "caf\xC3\xA9 \xE2\x82\xAC" "5 \xF0\x9F\x98\x80", u"café €5 😀",
-     TextEncoding::Utf8},
-    {"utf8_bom_dropped", "\xEF\xBB\xBF" "12", u"12", TextEncoding::Utf8WithBom},
+    {"utf8_two_three_four_bytes",
+     "caf\xC3\xA9 \xE2\x82\xAC"
+     "5 \xF0\x9F\x98\x80",
+     u"café €5 😀", TextEncoding::Utf8},
+    {"utf8_bom_dropped",
+     "\xEF\xBB\xBF"
+     "12",
+     u"12", TextEncoding::Utf8WithBom},
     {"utf8_bom_only", "\xEF\xBB\xBF", u"", TextEncoding::Utf8WithBom},
-    {"bom_inside_text_kept", "1\xEF\xBB\xBF" "2", u"1\uFEFF2", TextEncoding::Utf8},
-    {"utf16_little_endian", "\xFF\xFE" "1\0\xAC\x20" "2\0"sv, u"1€2", TextEncoding::Utf16LittleEndian},
-    {"utf16_big_endian", "\xFE\xFF\0" "1\x20\xAC\0" "2"sv, u"1€2", TextEncoding::Utf16BigEndian},
+    {"bom_inside_text_kept",
+     "1\xEF\xBB\xBF"
+     "2",
+     u"1\uFEFF2", TextEncoding::Utf8},
+    {"utf16_little_endian",
+     "\xFF\xFE"
+     "1\0\xAC\x20"
+     "2\0"sv,
+     u"1€2", TextEncoding::Utf16LittleEndian},
+    {"utf16_big_endian",
+     "\xFE\xFF\0"
+     "1\x20\xAC\0"
+     "2"sv,
+     u"1€2", TextEncoding::Utf16BigEndian},
     {"utf16_surrogate_pair", "\xFF\xFE\x3D\xD8\x00\xDE"sv, u"😀", TextEncoding::Utf16LittleEndian},
-    {"utf16_odd_byte_kept_as_replacement", "\xFF\xFE" "7\0" "8"sv, u"7\uFFFD",
-     TextEncoding::Utf16LittleEndian},
+    {"utf16_odd_byte_kept_as_replacement",
+     "\xFF\xFE"
+     "7\0"
+     "8"sv,
+     u"7\uFFFD", TextEncoding::Utf16LittleEndian},
     {"latin1_letter_is_windows_1252", "caf\xE9 3", u"café 3", TextEncoding::Windows1252},
-    {"windows_1252_euro_and_quotes", "\x80" "5 \x93" "x\x94", u"€5 “x”", TextEncoding::Windows1252},
-    {"windows_1252_undefined_bytes_keep_their_value", "\x81\x8D\x8F\x90\x9D",
-     u"\u0081\u008D\u008F\u0090\u009D", TextEncoding::Windows1252},
+    {"windows_1252_euro_and_quotes",
+     "\x80"
+     "5 \x93"
+     "x\x94",
+     u"€5 “x”", TextEncoding::Windows1252},
+    {"windows_1252_undefined_bytes_keep_their_value", "\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D",
+     TextEncoding::Windows1252},
     {"utf8_then_invalid_is_all_1252", "\xC3\xA9 \xFF", u"Ã© ÿ", TextEncoding::Windows1252},
-    {"overlong_slash_is_not_utf8", "\xC0\xAF" "1", u"À¯1", TextEncoding::Windows1252},
-    {"encoded_surrogate_is_not_utf8", "\xED\xA0\x80" "1", u"í\u00A0€1", TextEncoding::Windows1252},
+    {"overlong_slash_is_not_utf8",
+     "\xC0\xAF"
+     "1",
+     u"À¯1", TextEncoding::Windows1252},
+    {"encoded_surrogate_is_not_utf8",
+     "\xED\xA0\x80"
+     "1",
+     u"í\u00A0€1", TextEncoding::Windows1252},
     {"beyond_unicode_is_not_utf8", "\xF4\x90\x80\x80", u"ô\u0090€€", TextEncoding::Windows1252},
-    {"nul_is_a_character", "1\0" "2"sv, u"1\0" "2"sv, TextEncoding::Utf8},
+    {"nul_is_a_character",
+     "1\0"
+     "2"sv,
+     u"1\0"
+     "2"sv,
+     TextEncoding::Utf8},
 };
 
 // A row in a failure message or a test list is its name.
@@ -79,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Bytes, DecodeCaseTest, ::testing::ValuesIn(decodeCases)
 // whether it comes first or after valid UTF-8 that was decoded already.
 TEST(DecodeText, BrokenUtf8NeverSwallowsTheDigitAfterIt)
 {
-    const std::string_view broken[] = {"\xC3", "\xE2\x82", "\xF0\x9F\x98", "\xE0", "\xF4\x90",
-                                       "\x80", "\xBF", "\xFF", "\xFE", "\xC0", "\xED\xA0"};
+    const std::string_view broken[] = {"\xC3", "\xE2\x82", "\xF0\x9F\x98", "\xE0", "\xF4\x90", "\x80",
+                                       "\xBF", "\xFF",     "\xFE",         "\xC0", "\xED\xA0"};
     const std::string validBefore = "\xC3\xA9 " + std::string(100, 'x') + " \xE2\x82\xAC ";
     for (const std::string_view b : broken) {
         for (const std::string& before : {std::string(), validBefore}) {
@@ -110,8 +144,7 @@ TEST(DecodeText, ACharacterOutsideAsciiAtEveryOffset)
         latin.insert(at, "\x80");
         QString expected = QString::fromLatin1(latin.data(), qsizetype(latin.size()));
         expected[qsizetype(at)] = QChar(0x20AC);
-        EXPECT_EQ(decodeText(QByteArrayView(latin.data(), qsizetype(latin.size()))).text, expected)
-            << "at " << at;
+        EXPECT_EQ(decodeText(QByteArrayView(latin.data(), qsizetype(latin.size()))).text, expected) << "at " << at;
     }
 }
 

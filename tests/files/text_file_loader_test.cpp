@@ -35,8 +35,8 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, std::string_vie
 
 LeadingDigitTally tallyOf(const QString& text)
 {
-    return scanLeadingDigits(std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
-                                                 std::size_t(text.size())));
+    return scanLeadingDigits(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()), std::size_t(text.size())));
 }
 
 struct EncodedFile {
@@ -49,17 +49,41 @@ struct EncodedFile {
 
 const EncodedFile encodedFiles[] = {
     {"utf8", "a.txt", "Summe 1,234.50 \xE2\x82\xAC 0.0071\n", "17", TextEncoding::Utf8},
-    {"utf8_bom_crlf", "b.txt", "\xEF\xBB\xBF" "12\r\n34\r\n56", "135", TextEncoding::Utf8WithBom},
-    {"utf16_le_bom_crlf", "c.txt", "\xFF\xFE" "1\0" "2\0\r\0\n\0" "3\0\xAC\x20" "4\0"sv, "134",
-     TextEncoding::Utf16LittleEndian},
-    {"utf16_be_bom", "d.txt", "\xFE\xFF\0" "9\0" ",\0" "8\0 \0" "7"sv, "97", TextEncoding::Utf16BigEndian},
-    {"windows_1252", "e.txt", "Caf\xE9 3,50 \x80" "4 \x93" "5\x94", "345", TextEncoding::Windows1252},
-    {"broken_utf8_before_digits", "f.txt", "ok \xC3\xA9 \xE2\x82" "25 \xC3" "31", "23",
-     TextEncoding::Windows1252},
-    {"csv_by_name", "g.CSV", "Year,Amount\r\n2024,17.5\r\n\"1,234.50\",\"8\"\r\n", "2118",
-     TextEncoding::Utf8},
+    {"utf8_bom_crlf", "b.txt",
+     "\xEF\xBB\xBF"
+     "12\r\n34\r\n56",
+     "135", TextEncoding::Utf8WithBom},
+    {"utf16_le_bom_crlf", "c.txt",
+     "\xFF\xFE"
+     "1\0"
+     "2\0\r\0\n\0"
+     "3\0\xAC\x20"
+     "4\0"sv,
+     "134", TextEncoding::Utf16LittleEndian},
+    {"utf16_be_bom", "d.txt",
+     "\xFE\xFF\0"
+     "9\0"
+     ",\0"
+     "8\0 \0"
+     "7"sv,
+     "97", TextEncoding::Utf16BigEndian},
+    {"windows_1252", "e.txt",
+     "Caf\xE9 3,50 \x80"
+     "4 \x93"
+     "5\x94",
+     "345", TextEncoding::Windows1252},
+    {"broken_utf8_before_digits", "f.txt",
+     "ok \xC3\xA9 \xE2\x82"
+     "25 \xC3"
+     "31",
+     "23", TextEncoding::Windows1252},
+    {"csv_by_name", "g.CSV", "Year,Amount\r\n2024,17.5\r\n\"1,234.50\",\"8\"\r\n", "2118", TextEncoding::Utf8},
     {"csv_semicolon_1252", "h.csv", "Jahr;Betrag\n2024;\"1.234,50 \x80\"\n", "21", TextEncoding::Windows1252},
-    {"csv_utf16", "i.csv", "\xFF\xFE" "5\0,\0" "6\0\n\0"sv, "56", TextEncoding::Utf16LittleEndian},
+    {"csv_utf16", "i.csv",
+     "\xFF\xFE"
+     "5\0,\0"
+     "6\0\n\0"sv,
+     "56", TextEncoding::Utf16LittleEndian},
     {"not_csv_keeps_commas_joining", "j.txt", "2024,17.5\n", "2", TextEncoding::Utf8},
     {"empty", "k.txt", "", "", TextEncoding::Utf8},
 };
@@ -110,7 +134,10 @@ TEST(TallyInPieces, AgreesWithTheWholeTextAcrossPieceBoundaries)
     } kinds[] = {
         {"plain.txt", "1,234.50 0.0071 987 x\xC3\xA9y 4\n", ""},
         {"cells.csv", "\"1,234.50\",2024,\"a\"\"b\r\n3\",17.5\r\n", ""},
-        {"cells_semicolon.csv", "\"1;2\";3,5;\"\xE2\x82\xAC" "9\"\n", "\xEF\xBB\xBF"},
+        {"cells_semicolon.csv",
+         "\"1;2\";3,5;\"\xE2\x82\xAC"
+         "9\"\n",
+         "\xEF\xBB\xBF"},
     };
     for (const auto& kind : kinds) {
         std::string bytes = kind.bom;
@@ -142,8 +169,8 @@ TEST(TallyInPieces, UsesUtf16BeyondTheFirstPiece)
 TEST(TallyInPieces, ANumberDoesNotRunFromOneFileIntoTheNext)
 {
     QTemporaryDir dir;
-    const FilesTally both = tallyFilesInPieces({writeFile(dir, QStringLiteral("a.txt"), "7,"),
-                                                writeFile(dir, QStringLiteral("b.txt"), "3")});
+    const FilesTally both = tallyFilesInPieces(
+        {writeFile(dir, QStringLiteral("a.txt"), "7,"), writeFile(dir, QStringLiteral("b.txt"), "3")});
     EXPECT_TRUE(both.error.isEmpty());
     EXPECT_EQ(both.tally, tallyOfLeadingDigits("73"));
 }
@@ -170,7 +197,10 @@ TEST(LoadTextFile, NamesThePathAndTheReason)
         {dir.filePath(QStringLiteral("missing.txt")), "no such file"},
         {dir.path(), "folder"},
         {writeFile(dir, QStringLiteral("archive.zip"), binary), "not a text file"},
-        {writeFile(dir, QStringLiteral("nul16.txt"), "1\0" "2\0"sv), "not a text file"},
+        {writeFile(dir, QStringLiteral("nul16.txt"),
+                   "1\0"
+                   "2\0"sv),
+         "not a text file"},
     };
     for (const auto& b : bad) {
         const LoadedFile loaded = loadTextFile(b.path);
@@ -180,12 +210,10 @@ TEST(LoadTextFile, NamesThePathAndTheReason)
         EXPECT_TRUE(loaded.text.isEmpty());
         PiecewiseScan scan;
         const QString error = tallyFileInPieces(b.path, scan);
-        EXPECT_TRUE(error.contains(b.path) && error.contains(QString::fromLatin1(b.reason)))
-            << error.toStdString();
+        EXPECT_TRUE(error.contains(b.path) && error.contains(QString::fromLatin1(b.reason))) << error.toStdString();
     }
     // A NUL past the first 64 KiB is not looked for.
-    EXPECT_EQ(loadTextFile(writeFile(dir, QStringLiteral("late.txt"), lateNul)).outcome,
-              LoadedFile::Outcome::Loaded);
+    EXPECT_EQ(loadTextFile(writeFile(dir, QStringLiteral("late.txt"), lateNul)).outcome, LoadedFile::Outcome::Loaded);
 }
 
 TEST(LoadTextFile, UnreadableFileSaysPermission)
@@ -222,7 +250,8 @@ TEST(LoadTextFile, CancelledFromAnotherThreadGivesNothing)
     int calls = 0;
     // The flag is set while the load runs, as a Cancel button would.
     const LoadedFile loaded = loadTextFile(
-        path, [&](int percent) {
+        path,
+        [&](int percent) {
             ++calls;
             if (percent >= 20)
                 cancel = true;

@@ -92,7 +92,8 @@ public:
 
     void setCursor(long long position, bool keepAnchor)
     {
-        std::size_t p = static_cast<std::size_t>(std::clamp<long long>(position, 0, static_cast<long long>(now_.text.size())));
+        std::size_t p =
+            static_cast<std::size_t>(std::clamp<long long>(position, 0, static_cast<long long>(now_.text.size())));
         if (splitsPair(p))
             --p;
         now_.cursor = p;
@@ -114,7 +115,10 @@ public:
         done_ = 0;
         typingOpen_ = false;
     }
-    void insert(const std::u16string& text, Kind kind) { edit(selectionStart(), selectionEnd(), withNewlines(text), kind); }
+    void insert(const std::u16string& text, Kind kind)
+    {
+        edit(selectionStart(), selectionEnd(), withNewlines(text), kind);
+    }
     void deleteBackward()
     {
         if (selectionStart() != selectionEnd())
@@ -135,7 +139,8 @@ public:
             edit(selectionStart(), selectionEnd(), {}, Kind::Other);
             return;
         }
-        const auto p = static_cast<std::size_t>(std::clamp<long long>(position, 0, static_cast<long long>(now_.text.size())));
+        const auto p =
+            static_cast<std::size_t>(std::clamp<long long>(position, 0, static_cast<long long>(now_.text.size())));
         std::size_t from = std::min(p, now_.cursor);
         std::size_t to = std::max(p, now_.cursor);
         if (splitsPair(from))

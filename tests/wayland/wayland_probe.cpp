@@ -61,8 +61,7 @@ int main(int argc, char* argv[])
     QTest::qWait(1000);
     report(form.size() == start && !form.isMaximized(),
            QStringLiteral("after a maximise request: alive at %1 (%2 before), %3")
-                     .arg(sizeText(form.size()), sizeText(start),
-                          form.isMaximized() ? "still maximised" : "normal"));
+               .arg(sizeText(form.size()), sizeText(start), form.isMaximized() ? "still maximised" : "normal"));
 
     form.textBox()->setPlainText(QStringLiteral("12 apples, 345 pears\n0.0067 kg 1998-04-02"));
     form.goButton()->click();
@@ -93,9 +92,10 @@ int main(int argc, char* argv[])
     QTest::qWait(300);
     const QString table = QApplication::clipboard()->text();
     // Without a seat the compositor offers no clipboard: say so, not fail.
-    report(true, table.startsWith(QStringLiteral("Digit\t"))
-                     ? QStringLiteral("Copy Table: %1 lines on the clipboard").arg(table.count(u'\n'))
-                     : QStringLiteral("Copy Table: the clipboard reads back empty (no seat in this compositor)"));
+    report(true,
+           table.startsWith(QStringLiteral("Digit\t"))
+               ? QStringLiteral("Copy Table: %1 lines on the clipboard").arg(table.count(u'\n'))
+               : QStringLiteral("Copy Table: the clipboard reads back empty (no seat in this compositor)"));
 
     report(form.textBox()->text() == QStringLiteral("no numbers here"), QStringLiteral("the text is intact"));
     return allHeld ? 0 : 1;

@@ -214,8 +214,8 @@ TEST_F(AnalyseSelectionTest, AColumnIsAnalysedCopiedAndSteppedThroughAlone)
 TEST_F(AnalyseSelectionTest, TheTextBoxMenuOffersBothCommandsAfterItsOwn)
 {
     const QStringList items = openMenuOn(text1()->viewport());
-    const qsizetype selectAll = items.indexOf(QStringLiteral("Select All\t%1").arg(
-        QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText)));
+    const qsizetype selectAll = items.indexOf(
+        QStringLiteral("Select All\t%1").arg(QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText)));
     ASSERT_GE(selectAll, 0) << items.join(" | ").toStdString();
     EXPECT_EQ(items.mid(selectAll + 1).first(3),
               (QStringList{"Select &Column", "Analyse Selection", "Paste as Table"}));
@@ -234,7 +234,8 @@ TEST_F(AnalyseSelectionTest, PasteAsTableReadsTheClipboardAsCommaSeparatedCells)
     };
     const Paste pastes[] = {
         {QStringLiteral("3,\"1,234.5\""), QStringLiteral("3\t1,234.5")},
-        {QStringLiteral("a,\"say \"\"hi\"\"\"\r\n\"two\nlines\",7\r\n"), QStringLiteral("a\tsay \"hi\"\ntwo lines\t7\n")},
+        {QStringLiteral("a,\"say \"\"hi\"\"\"\r\n\"two\nlines\",7\r\n"),
+         QStringLiteral("a\tsay \"hi\"\ntwo lines\t7\n")},
         {QStringLiteral("Jahr;Betrag\n2024;1.234,50"), QStringLiteral("Jahr\tBetrag\n2024\t1.234,50")},
         {QStringLiteral("x\ty,5\tz\n"), QStringLiteral("x\ty,5\tz\n")},
     };
@@ -302,7 +303,10 @@ TEST(AnalysedPartWords, SayWhichColumnOrSelection)
         {"blank_header", 2, u"  ", {4, 9}, u"column 2, lines 4-9"},
         {"header_trimmed", 1, u" Net pay\t", {10, 12}, u"column 1 (Net pay), lines 11-12"},
         {"header_alone", 1, u"Amount", {5, 5}, u"column 1 (Amount), line 5"},
-        {"long_header_is_cut", 2, u"A header that runs on far longer than any column name should", {1, 3},
+        {"long_header_is_cut",
+         2,
+         u"A header that runs on far longer than any column name should",
+         {1, 3},
          u"column 2 (A header that runs on far longer than a\u2026), lines 2-3"},
     };
     for (const ColumnCase& c : cases) {

@@ -49,9 +49,10 @@ TEST_F(ChartDetailsTest, BarsAndFrameDescribeTheLastChart)
     go(QStringLiteral("12 15 17 23 38"));
     for (const char* array : {"Label2", "Label3"}) {
         SCOPED_TRACE(array);
-        EXPECT_EQ(bar(array, 1)->toolTip(), "Digit 1\n3 of 5 values\nActual 60.0 %, expected 30.1 %\n"
-                                            "Expected count 1.5\nz = +0.97 (above expected)\n"
-                                            "Click to find these numbers in the text");
+        EXPECT_EQ(bar(array, 1)->toolTip(),
+                  "Digit 1\n3 of 5 values\nActual 60.0 %, expected 30.1 %\n"
+                  "Expected count 1.5\nz = +0.97 (above expected)\n"
+                  "Click to find these numbers in the text");
     }
     // Each bar is named for what it shows, so a screen reader's flat review
     // tells the two apart.
@@ -92,9 +93,10 @@ TEST_F(ChartDetailsTest, MenuCopiesTheTableAsColumnsAndTheChartAsAPicture)
 {
     go(QStringLiteral("12 15 17 23 38"));
     const QStringList offered = openMenuOn(bar("Label2", 4), QStringLiteral("Copy Table"));
-    EXPECT_EQ(offered, QStringList({"Copy Chart", "Copy Table", "Copy Report", "Save Chart As...\tCtrl+S",
-                                     "Save Table As...\tCtrl+Shift+S", "Save Report As...\tCtrl+Shift+R",
-                                     "Copy Numbers Leading with 4"}));
+    EXPECT_EQ(offered,
+              QStringList({"Copy Chart", "Copy Table", "Copy Report", "Save Chart As...\tCtrl+S",
+                           "Save Table As...\tCtrl+Shift+S", "Save Report As...\tCtrl+Shift+R",
+                           "Copy Numbers Leading with 4"}));
 
     const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 10);

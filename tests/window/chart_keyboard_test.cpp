@@ -105,7 +105,10 @@ protected:
         return names;
     }
 
-    Announcer* announcer() { return form.findChild<Announcer*>(QStringLiteral("Announcer")); }
+    Announcer* announcer()
+    {
+        return form.findChild<Announcer*>(QStringLiteral("Announcer"));
+    }
 
     std::vector<Heard> heard;
     QAccessible::UpdateHandler previous = nullptr;
@@ -289,7 +292,6 @@ TEST_F(ChartKeyboardTest, TheKeyboardMenuOffersEveryDigitAndCopyIsConfirmed)
     EXPECT_TRUE(texts[6].startsWith("Find Numbers Leading with 1\t")) << texts[6].toStdString();
     EXPECT_TRUE(texts[14].startsWith("Find Numbers Leading with 9\t"));
     EXPECT_EQ(texts[15], "Copy Numbers Leading with 1");
-
 }
 
 TEST_F(ChartKeyboardTest, AClickOnGoOrResetLeavesTheKeysInTheTextBox)

@@ -113,10 +113,12 @@ TEST_F(ChartSavingTest, TheTableTakesTheLocalesDelimiter)
         QLocale::Territory territory;
         const char* firstRows;
     } cases[] = {
-        {QLocale::English, QLocale::UnitedStates, "Digit,Count,Actual \u2030,Expected \u2030,z\r\n1,3,600,301,0.97\r\n"},
+        {QLocale::English, QLocale::UnitedStates,
+         "Digit,Count,Actual \u2030,Expected \u2030,z\r\n1,3,600,301,0.97\r\n"},
         {QLocale::German, QLocale::Germany, "Digit;Count;Actual \u2030;Expected \u2030;z\r\n1;3;600;301;0,97\r\n"},
         {QLocale::French, QLocale::France, "Digit;Count;Actual \u2030;Expected \u2030;z\r\n1;3;600;301;0,97\r\n"},
-        {QLocale::English, QLocale::UnitedKingdom, "Digit,Count,Actual \u2030,Expected \u2030,z\r\n1,3,600,301,0.97\r\n"},
+        {QLocale::English, QLocale::UnitedKingdom,
+         "Digit,Count,Actual \u2030,Expected \u2030,z\r\n1,3,600,301,0.97\r\n"},
     };
     for (const auto& locale : cases) {
         QLocale::setDefault(QLocale(locale.language, locale.territory));

@@ -67,15 +67,16 @@ TEST(FitWording, TooltipsAndVerdictWriteTheLocalesNumbers)
 // no grouping even for counts in the millions, and a plain minus.
 TEST(FitWording, TheTablesNumberCellsParseInTheirLocale)
 {
-    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
-                                  QLocale(QLocale::Spanish, QLocale::Spain),
-                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+          QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         SCOPED_TRACE(locale.name().toStdString());
         QLocale strict = locale;
         strict.setNumberOptions(QLocale::RejectGroupSeparator);
         for (const LeadingDigitTally& tally : Tallies) {
             const FitStatistics fit = fitStatistics(tally);
-            const QStringList rows = FitWording(locale).spreadsheetTable(fit, actualPerMille(tally)).split(u'\n', Qt::SkipEmptyParts);
+            const QStringList rows =
+                FitWording(locale).spreadsheetTable(fit, actualPerMille(tally)).split(u'\n', Qt::SkipEmptyParts);
             ASSERT_EQ(rows.size(), 10);
             bool negative = false;
             for (const QString& row : rows.mid(1)) {

@@ -3,9 +3,9 @@
 #include "case_name.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
-#include "window/textbox/text_box.h"
 #include "window/forms/mouse_pointer.h"
 #include "window/forms/twips.h"
+#include "window/textbox/text_box.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -53,9 +53,8 @@ struct ChartState {
             if (a.left != b.left || a.top != b.top || a.width != b.width || a.height != b.height)
                 return false;
         }
-        return frameTop == other.frameTop && frameCaption == other.frameCaption &&
-               baselineY1 == other.baselineY1 && baselineY2 == other.baselineY2 &&
-               outerWidth == other.outerWidth;
+        return frameTop == other.frameTop && frameCaption == other.frameCaption && baselineY1 == other.baselineY1 &&
+            baselineY2 == other.baselineY2 && outerWidth == other.outerWidth;
     }
 };
 
@@ -217,7 +216,8 @@ TEST_F(Form1Test, GoDrawsTheChartAsWorkedByHandAndWidensTheWindow)
 // still part numbers.
 TEST_F(Form1Test, LineBreaksAndNonBreakingSpacesSeparateNumbers)
 {
-    go(QStringLiteral("12\n34\u00A056\r\n78\u2029" "9"));
+    go(QStringLiteral("12\n34\u00A056\r\n78\u2029"
+                      "9"));
     EXPECT_EQ(control<FormLabel>("Label4")->text(), "5 Values Analysed");
 }
 
@@ -282,7 +282,8 @@ TEST_F(Form1Test, UndoAfterResetBringsTheTextBack)
                 undoOffered = action->isEnabled();
         menu->close();
     });
-    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), text1()->viewport()->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                text1()->viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(text1()->viewport(), &menuEvent);
     EXPECT_TRUE(undoOffered);
 
@@ -408,16 +409,15 @@ TEST_P(Form1KeyTest, PressesNoButton)
     EXPECT_EQ(form.outerWidthTwips(), 4800.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EnterAndEscape, Form1KeyTest,
-    ::testing::Values(KeyCase{"return_in_text", "Text1", Qt::Key_Return},
-                      KeyCase{"escape_in_text", "Text1", Qt::Key_Escape},
-                      KeyCase{"return_on_go", "Command1", Qt::Key_Return},
-                      KeyCase{"enter_on_go", "Command1", Qt::Key_Enter},
-                      KeyCase{"escape_on_go", "Command1", Qt::Key_Escape},
-                      KeyCase{"return_on_reset", "Command2", Qt::Key_Return},
-                      KeyCase{"escape_on_reset", "Command2", Qt::Key_Escape}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(EnterAndEscape, Form1KeyTest,
+                         ::testing::Values(KeyCase{"return_in_text", "Text1", Qt::Key_Return},
+                                           KeyCase{"escape_in_text", "Text1", Qt::Key_Escape},
+                                           KeyCase{"return_on_go", "Command1", Qt::Key_Return},
+                                           KeyCase{"enter_on_go", "Command1", Qt::Key_Enter},
+                                           KeyCase{"escape_on_go", "Command1", Qt::Key_Escape},
+                                           KeyCase{"return_on_reset", "Command2", Qt::Key_Return},
+                                           KeyCase{"escape_on_reset", "Command2", Qt::Key_Escape}),
+                         CaseName{});
 
 // The drawn window: bars in their colours where they belong, in front of the
 // frame, the baseline in front of the bars, the legend swatch. Worked by hand:
@@ -439,10 +439,10 @@ TEST_F(Form1Test, ChartIsDrawnWhereItsBarsStand)
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         SCOPED_TRACE(d);
         const forms::TwipsRect expectedTwips = expectedBar(d)->twips();
-        const QRect expected = forms::pixelRectFromTwips(
-            {expectedTwips.left, 4550 - expectedHeights[d], 255, expectedHeights[d]});
-        const QRect actual = forms::pixelRectFromTwips(
-            {actualBar(d)->twips().left, 4550 - actualHeights[d], 255, actualHeights[d]});
+        const QRect expected =
+            forms::pixelRectFromTwips({expectedTwips.left, 4550 - expectedHeights[d], 255, expectedHeights[d]});
+        const QRect actual =
+            forms::pixelRectFromTwips({actualBar(d)->twips().left, 4550 - actualHeights[d], 255, actualHeights[d]});
         ASSERT_GT(expected.height(), 12);
         ASSERT_GT(actual.height(), 12);
         // Away from the digit caption at the top and the baseline at the foot.

@@ -25,8 +25,8 @@ TEST(Twips, PixelsAreTwipsOverFifteenRoundedToNearest)
         float twips;
         int pixels;
     };
-    for (const Row row : {Row{0, 0}, Row{7, 0}, Row{7.5f, 1}, Row{8, 1}, Row{15, 1}, Row{4800, 320},
-                          Row{10900, 727}, Row{10815, 721}, Row{4540, 303}, Row{-8, -1}})
+    for (const Row row : {Row{0, 0}, Row{7, 0}, Row{7.5f, 1}, Row{8, 1}, Row{15, 1}, Row{4800, 320}, Row{10900, 727},
+                          Row{10815, 721}, Row{4540, 303}, Row{-8, -1}})
         EXPECT_EQ(pixelsFromTwips(row.twips), row.pixels) << row.twips;
 }
 
@@ -34,7 +34,7 @@ TEST(Twips, PixelsAreTwipsOverFifteenRoundedToNearest)
 // pixel, and a bar 15 twips into its neighbour overlaps it by a pixel.
 TEST(Twips, RectanglesRoundTheirEdges)
 {
-    const QRect tall = pixelRectFromTwips({5400, 550, 255, 4000});   // bottom 4550
+    const QRect tall = pixelRectFromTwips({5400, 550, 255, 4000});    // bottom 4550
     const QRect short_ = pixelRectFromTwips({5745, 3346, 255, 1204}); // bottom 4550
     EXPECT_EQ(tall.bottom(), short_.bottom());
     EXPECT_EQ(tall, QRect(360, 37, 17, 266));
@@ -116,7 +116,8 @@ TEST(Form, ScaleComesFromTheFontAsResolvedForTheWindowsScreen)
     QApplication::processEvents();
     const QFontMetricsF design(QFont(QStringLiteral("Sans Serif"), 9), &form);
     const QFontMetricsF large(QFont(QStringLiteral("Sans Serif"), 12), &form);
-    const double expected = std::max(large.height() / design.height(), large.averageCharWidth() / design.averageCharWidth());
+    const double expected =
+        std::max(large.height() / design.height(), large.averageCharWidth() / design.averageCharWidth());
     EXPECT_DOUBLE_EQ(interfaceFontScale(form), expected);
     EXPECT_DOUBLE_EQ(form.formScale(), expected);
     EXPECT_EQ(form.height(), static_cast<int>(std::lround(5055 / 15.0 * expected)));

@@ -122,8 +122,9 @@ TEST_F(NumberFinderTest, SteppingReadsTheTextAsItIsNowAndSaysItChanged)
     typeAtEnd(QStringLiteral(" 7.5"));
     QTest::mouseClick(bar("Label3", 7), Qt::LeftButton);
     EXPECT_EQ(text1()->selectedText(), "71");
-    EXPECT_EQ(description(), "number 1 of 5 leading with 7 (the text has changed since the chart was drawn, "
-                             "which counted 4)");
+    EXPECT_EQ(description(),
+              "number 1 of 5 leading with 7 (the text has changed since the chart was drawn, "
+              "which counted 4)");
     QTest::keyClick(text1(), Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(text1()->selectedText(), "7.5");
 

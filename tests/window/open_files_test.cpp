@@ -59,7 +59,10 @@ protected:
     QString caption() { return form_.findChild<forms::FormLabel*>(QStringLiteral("Label4"))->text(); }
 
     // Until the files are read and put in place, or the open has ended otherwise.
-    bool waitForOpen() { return QTest::qWaitFor([&] { return !form_.fileOpener()->isOpening(); }, 10000); }
+    bool waitForOpen()
+    {
+        return QTest::qWaitFor([&] { return !form_.fileOpener()->isOpening(); }, 10000);
+    }
 
     // Answers the first modal dialog of type T to come up with `answer`.
     template <typename T>
@@ -105,7 +108,10 @@ protected:
 TEST_F(OpenFilesTest, FilesReplaceTheTextAsOneUndoStepAndGoIsPressed)
 {
     const QString csv = write(QStringLiteral("a.csv"), "Year,Amount\r\n2024,\"1,234.50\"\r\n");
-    const QString wide = write(QStringLiteral("b.txt"), "\xFF\xFE" "7\0 \0" "8\0"sv);
+    const QString wide = write(QStringLiteral("b.txt"),
+                               "\xFF\xFE"
+                               "7\0 \0"
+                               "8\0"sv);
     openFilesOnStart(form_, {csv, wide});
     ASSERT_TRUE(waitForOpen());
     EXPECT_EQ(form_.textBox()->text(), QStringLiteral("Year\tAmount\n2024\t1,234.50\n7 8"));

@@ -2,8 +2,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QScopeGuard>
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,8 +57,7 @@ void listen(QAccessibleEvent* event)
     }
     case QAccessible::TextSelectionChanged: {
         auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
-        heard.push_back({event->type(), selection->selectionStart(),
-                         QString::number(selection->selectionEnd()), {}});
+        heard.push_back({event->type(), selection->selectionStart(), QString::number(selection->selectionEnd()), {}});
         break;
     }
     case QAccessible::TextCaretMoved:
@@ -147,7 +146,11 @@ TEST_F(TextBoxAccessibleTest, ReadsTheTextByCharacterWordAndLine)
         {"word at", at, 14, QAccessible::WordBoundary, {QStringLiteral("789"), 13, 16}},
         {"word after", after, 10, QAccessible::WordBoundary, {QStringLiteral(" "), 12, 13}},
         {"word on the line before", at, 4, QAccessible::WordBoundary, {QStringLiteral("345,6"), 3, 8}},
-        {"a surrogate pair is one character", at, 17, QAccessible::CharBoundary, {QStringLiteral("\U0001F600"), 17, 19}},
+        {"a surrogate pair is one character",
+         at,
+         17,
+         QAccessible::CharBoundary,
+         {QStringLiteral("\U0001F600"), 17, 19}},
         {"character after a pair", after, 17, QAccessible::CharBoundary, {QStringLiteral("x"), 19, 20}},
         {"character before", before, 19, QAccessible::CharBoundary, {QStringLiteral("\U0001F600"), 17, 19}},
         {"the whole text", at, 5, QAccessible::NoBoundary, {box.text(), 0, 20}},
@@ -169,11 +172,10 @@ TEST_F(TextBoxAccessibleTest, NeverSplitsASurrogatePairByCharacter)
     box.setPlainText(mixed);
     const auto splits = [&](int position) {
         return position > 0 && position < mixed.size() && mixed[position - 1].isHighSurrogate() &&
-               mixed[position].isLowSurrogate();
+            mixed[position].isLowSurrogate();
     };
-    for (const auto how :
-         {&QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textBeforeOffset,
-          &QAccessibleTextInterface::textAfterOffset}) {
+    for (const auto how : {&QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textBeforeOffset,
+                           &QAccessibleTextInterface::textAfterOffset}) {
         for (int offset = 0; offset <= mixed.size(); ++offset) {
             SCOPED_TRACE(offset);
             const Found found = ask(how, offset, QAccessible::CharBoundary);

@@ -64,13 +64,12 @@ TEST_F(TextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
     const QString shortLine = QStringLiteral("12 345,6");
     box.setPlainText(shortLine + u'\n' + longLine + u'\n' + shortLine);
     const qsizetype longStart = shortLine.size() + 1;
-    for (const qsizetype position : {qsizetype{0}, qsizetype{3}, shortLine.size(), longStart, longStart + 4,
-                                     longStart + 4097, longStart + 9000, longStart + longLine.size(),
-                                     longStart + longLine.size() + 5}) {
+    for (const qsizetype position :
+         {qsizetype{0}, qsizetype{3}, shortLine.size(), longStart, longStart + 4, longStart + 4097, longStart + 9000,
+          longStart + longLine.size(), longStart + longLine.size() + 5}) {
         SCOPED_TRACE(position);
         box.setSelection(position, position);
-        const QRect cursor =
-            box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos());
+        const QRect cursor = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos());
         ASSERT_TRUE(box.viewport()->rect().contains(cursor.center()));
         QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, cursor.center());
         EXPECT_EQ(box.cursorPosition(), position);
@@ -112,11 +111,12 @@ TEST_F(TextBoxTest, NeverPutsTheCursorInsideASurrogatePairNearAChunkEdge)
     box.setPlainText(line + u'\n' + line);
     const qsizetype second = line.size() + 1;
     const auto whole = [&](qsizetype p) {
-        return !(p > 0 && p < box.text().size() && box.text()[p].isLowSurrogate() && box.text()[p - 1].isHighSurrogate());
+        return !(p > 0 && p < box.text().size() && box.text()[p].isLowSurrogate() &&
+                 box.text()[p - 1].isHighSurrogate());
     };
 
-    for (const qsizetype column : {3329, 3331, 3333, 3335, 3337, 3339, 4091, 4093, 4095, 4097, 4099, 4101, 6663,
-                                   6665, 6667, 6669, 6671, 6673}) {
+    for (const qsizetype column :
+         {3329, 3331, 3333, 3335, 3337, 3339, 4091, 4093, 4095, 4097, 4099, 4101, 6663, 6665, 6667, 6669, 6671, 6673}) {
         SCOPED_TRACE(column);
         box.setSelection(column, column);
         const QRect cursor = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box.viewport()->pos());
@@ -158,7 +158,8 @@ TEST_F(TextBoxTest, PlacesTheCursorAsAFreshBoxDoesAfterEditsOnALongLine)
     const auto at = [&](qsizetype column) { box.setSelection(start + column, start + column); };
     const auto type = [&](const QString& text) { // as a keyboard would, one character a key
         for (qsizetype i = 0; i < text.size(); i = lines::nextPosition(text, i)) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.sliced(i, lines::nextPosition(text, i) - i));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                            text.sliced(i, lines::nextPosition(text, i) - i));
             QApplication::sendEvent(&box, &press);
         }
     };
@@ -169,7 +170,7 @@ TEST_F(TextBoxTest, PlacesTheCursorAsAFreshBoxDoesAfterEditsOnALongLine)
     at(8003);
     key(Qt::Key_Backspace, Qt::NoModifier, 3);
     key(Qt::Key_Delete, Qt::NoModifier, 2);
-    box.replace(start + 3990, start + 8010, QString()); // across a chunk's edge
+    box.replace(start + 3990, start + 8010, QString());              // across a chunk's edge
     box.replace(start + 100, start + 100, QString(9000, u'\u00E9')); // a chunk's worth and more
     box.replace(start + 12001, start + 12001, QStringLiteral("\U0001F602"));
     at(0);

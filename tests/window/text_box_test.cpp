@@ -1,5 +1,5 @@
-#include "window/form1.h"
 #include "text_box_fixture.h"
+#include "window/form1.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QDrag>
+#include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTextCharFormat>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -327,8 +327,8 @@ TEST_F(TextBoxTest, InputMethodCompositionShowsUntilItsCommit)
     QTextCharFormat underlined;
     underlined.setFontUnderline(true);
     const QString composing = QStringLiteral("\u304B\u3093");
-    QInputMethodEvent preedit(composing, {{QInputMethodEvent::TextFormat, 0, 2, underlined},
-                                          {QInputMethodEvent::Cursor, 1, 1, {}}});
+    QInputMethodEvent preedit(
+        composing, {{QInputMethodEvent::TextFormat, 0, 2, underlined}, {QInputMethodEvent::Cursor, 1, 1, {}}});
     QApplication::sendEvent(&box, &preedit);
     EXPECT_EQ(box.text(), QStringLiteral("12\n34"));
     const QImage shown = box.viewport()->grab().toImage();
@@ -340,8 +340,8 @@ TEST_F(TextBoxTest, InputMethodCompositionShowsUntilItsCommit)
     EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(), 1);
 
     // Without the underline the same composition draws differently.
-    QInputMethodEvent plain(composing, {{QInputMethodEvent::TextFormat, 0, 2, QTextCharFormat()},
-                                        {QInputMethodEvent::Cursor, 1, 1, {}}});
+    QInputMethodEvent plain(
+        composing, {{QInputMethodEvent::TextFormat, 0, 2, QTextCharFormat()}, {QInputMethodEvent::Cursor, 1, 1, {}}});
     QApplication::sendEvent(&box, &plain);
     EXPECT_NE(box.viewport()->grab().toImage(), shown);
 

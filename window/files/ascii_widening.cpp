@@ -41,8 +41,7 @@ qsizetype widenAsciiSse2(const char* in, qsizetype count, char16_t* out) noexcep
     return i + widenAsciiPlain(in + i, count - i, out + i);
 }
 
-__attribute__((target("avx2"))) qsizetype widenAsciiAvx2(const char* in, qsizetype count,
-                                                          char16_t* out) noexcept
+__attribute__((target("avx2"))) qsizetype widenAsciiAvx2(const char* in, qsizetype count, char16_t* out) noexcept
 {
     qsizetype i = 0;
     for (; i + 64 <= count; i += 64) {

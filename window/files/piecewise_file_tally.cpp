@@ -20,8 +20,8 @@ namespace {
 // UTF-16 from the piece in `bytes` on (its byte-order mark skipped), decoded
 // a piece at a time; a code unit or a surrogate pair cut by a piece boundary
 // is carried by the decoder.
-QString tallyUtf16(QFile& file, const QString& path, bool csv, QStringConverter::Encoding encoding,
-                   char* bytes, qsizetype filled, PiecewiseScan& scan)
+QString tallyUtf16(QFile& file, const QString& path, bool csv, QStringConverter::Encoding encoding, char* bytes,
+                   qsizetype filled, PiecewiseScan& scan)
 {
     QStringDecoder decoder(encoding);
     const auto units = std::make_unique<char16_t[]>(static_cast<std::size_t>(TallyPieceBytes / 2 + 2));
@@ -73,8 +73,8 @@ QString tallyFileInPieces(const QString& path, PiecewiseScan& scan)
     const bool csv = isCsvFile(path);
     scan.endText();
     if (mark.encoding == TextEncoding::Utf16LittleEndian || mark.encoding == TextEncoding::Utf16BigEndian) {
-        const auto encoding = mark.encoding == TextEncoding::Utf16LittleEndian ? QStringConverter::Utf16LE
-                                                                               : QStringConverter::Utf16BE;
+        const auto encoding =
+            mark.encoding == TextEncoding::Utf16LittleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
         std::memmove(bytes, bytes + mark.length, static_cast<std::size_t>(filled - mark.length));
         return tallyUtf16(file, path, csv, encoding, bytes, filled - mark.length, scan);
     }

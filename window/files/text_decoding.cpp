@@ -44,8 +44,7 @@ private:
 // UTF-8 from `start` on, where everything before it was ASCII (so the output
 // stands at the same index). False when the bytes are not valid UTF-8 or when
 // told to stop; `stopped` says which.
-bool decodeUtf8(QByteArrayView bytes, qsizetype start, QString& text, Checkpoints& checkpoints,
-                bool& stopped)
+bool decodeUtf8(QByteArrayView bytes, qsizetype start, QString& text, Checkpoints& checkpoints, bool& stopped)
 {
     const auto widen = detail::activeAsciiWidening();
     const char* in = bytes.data();
@@ -70,8 +69,8 @@ bool decodeUtf8(QByteArrayView bytes, qsizetype start, QString& text, Checkpoint
             ++i;
         if (i == runStart)
             continue;
-        const QChar* const end = utf8.appendToBuffer(reinterpret_cast<QChar*>(out + o),
-                                                     QByteArrayView(in + runStart, i - runStart));
+        const QChar* const end =
+            utf8.appendToBuffer(reinterpret_cast<QChar*>(out + o), QByteArrayView(in + runStart, i - runStart));
         if (utf8.hasError())
             return false;
         o = reinterpret_cast<const char16_t*>(end) - out;
@@ -133,8 +132,7 @@ ByteOrderMark byteOrderMark(QByteArrayView bytes) noexcept
     return {};
 }
 
-std::optional<DecodedText> decodeText(QByteArrayView bytes,
-                                      const std::function<bool(qsizetype)>& keepGoing)
+std::optional<DecodedText> decodeText(QByteArrayView bytes, const std::function<bool(qsizetype)>& keepGoing)
 {
     const ByteOrderMark mark = byteOrderMark(bytes);
     const QByteArrayView body = bytes.sliced(mark.length);

@@ -32,8 +32,8 @@ struct DecodedText {
 // The same, asking `keepGoing` with the bytes done so far every few megabytes;
 // gives nothing once it answers false. The count can step back once, when
 // bytes that looked like UTF-8 turn out not to be and are read again.
-[[nodiscard]] std::optional<DecodedText>
-decodeText(QByteArrayView bytes, const std::function<bool(qsizetype bytesDone)>& keepGoing);
+[[nodiscard]] std::optional<DecodedText> decodeText(QByteArrayView bytes,
+                                                    const std::function<bool(qsizetype bytesDone)>& keepGoing);
 
 // The byte-order mark at the start of `bytes`, if any, and its length.
 struct ByteOrderMark {

@@ -27,8 +27,7 @@ struct LoadedFile {
     bool csv = false; // read as comma-separated values
 };
 
-[[nodiscard]] LoadedFile loadTextFile(const QString& path,
-                                      const std::function<void(int percent)>& progress = {},
+[[nodiscard]] LoadedFile loadTextFile(const QString& path, const std::function<void(int percent)>& progress = {},
                                       const std::atomic<bool>* cancelRequested = nullptr);
 
 // Records of comma-separated values as lines of tab-separated cells, in place

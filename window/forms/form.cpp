@@ -39,19 +39,18 @@ constexpr double LabelMargin = 2;
 } // namespace
 
 Form::Form(float clientWidth, float clientHeight, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      outerWidth_(clientWidth),
-      clientHeight_(clientHeight),
-      scale_(interfaceFontScale(*this))
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      outerWidth_(clientWidth), clientHeight_(clientHeight), scale_(interfaceFontScale(*this))
 {
     applySize();
 }
 
 void Form::setZoomPercent(int percent)
 {
-    const auto nearest = std::ranges::min_element(ZoomSteps, {}, [percent](int step) { return std::abs(step - percent); });
+    const auto nearest =
+        std::ranges::min_element(ZoomSteps, {}, [percent](int step) { return std::abs(step - percent); });
     if (*nearest == zoomPercent_)
         return;
     zoomPercent_ = *nearest;

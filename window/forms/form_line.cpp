@@ -62,8 +62,7 @@ QRect FormLine::band(const TwipsScale& scale) const noexcept
     const double bottom = std::max(y1_, y2_);
     if (y1_ == y2_) {
         const int y = edge(top, -HalfWidth);
-        return {edge(left, -HalfWidth), y, edge(right, WidthInPixels - HalfWidth) - edge(left, -HalfWidth),
-                thickness};
+        return {edge(left, -HalfWidth), y, edge(right, WidthInPixels - HalfWidth) - edge(left, -HalfWidth), thickness};
     }
     const int x = edge(left, -HalfWidth);
     return {x, edge(top, -HalfWidth), thickness, edge(bottom, WidthInPixels - HalfWidth) - edge(top, -HalfWidth)};

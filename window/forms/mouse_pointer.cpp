@@ -15,9 +15,8 @@ void setMousePointer(QWidget& form, MousePointer pointer)
 
 MousePointer mousePointer(const QWidget& form)
 {
-    return form.testAttribute(Qt::WA_SetCursor) && form.cursor().shape() == Qt::WaitCursor
-               ? MousePointer::Hourglass
-               : MousePointer::Default;
+    return form.testAttribute(Qt::WA_SetCursor) && form.cursor().shape() == Qt::WaitCursor ? MousePointer::Hourglass
+                                                                                           : MousePointer::Default;
 }
 
 } // namespace vorlind::forms

@@ -17,8 +17,8 @@ constexpr double FivePercent = 0.05;
 [[nodiscard]] std::string fixed(double value, int decimals)
 {
     std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed, decimals);
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
     if (error != std::errc{})
         return "?";
     return std::string(buffer.data(), end);
@@ -98,22 +98,20 @@ std::string digitAccessibleName(const FitStatistics& fit, int digit)
 {
     const DigitFit& d = fit.digits[digit];
     return "digit " + std::to_string(digit) + ", expected " + percent(d.expectedShare) + ", actual " +
-           percent(d.observedShare);
+        percent(d.observedShare);
 }
 
 std::string fitVerdict(const FitStatistics& fit)
 {
     std::string text = grouped(fit.total) + " values analysed\n";
     text += "MAD " + fixed(fit.meanAbsoluteDeviation, 4) + ": " + std::string(describe(fit.band)) + "\n";
-    text += "Chi-square " + fixed(fit.chiSquare, 2) + " (8 degrees of freedom), " +
-            chance(fit.chiSquarePValue) + ": " +
-            std::string(fit.chiSquarePValue >= FivePercent ? Consistent : Departs) + "\n";
+    text += "Chi-square " + fixed(fit.chiSquare, 2) + " (8 degrees of freedom), " + chance(fit.chiSquarePValue) + ": " +
+        std::string(fit.chiSquarePValue >= FivePercent ? Consistent : Departs) + "\n";
     text += "Kolmogorov-Smirnov " + fixed(fit.kolmogorovSmirnov, 4) + " against " +
-            fixed(fit.kolmogorovSmirnovCritical, 4) + " at 5 %: " +
-            std::string(fit.kolmogorovSmirnovConsistent() ? Consistent : Departs);
+        fixed(fit.kolmogorovSmirnovCritical, 4) +
+        " at 5 %: " + std::string(fit.kolmogorovSmirnovConsistent() ? Consistent : Departs);
     if (fit.total < FewNumbersForAVerdict)
-        text += "\nCaution: fewer than " + std::to_string(FewNumbersForAVerdict) +
-                " values, so the verdict is weak.";
+        text += "\nCaution: fewer than " + std::to_string(FewNumbersForAVerdict) + " values, so the verdict is weak.";
     return text;
 }
 
@@ -126,9 +124,8 @@ std::string tabSeparatedTable(const FitStatistics& fit, const PerMilleShares& ac
 {
     std::string text = "Digit\tCount\tActual \u2030\tExpected \u2030\tz\n";
     for (int d = FirstDigit; d <= LastDigit; ++d) {
-        text += std::to_string(d) + '\t' + std::to_string(fit.digits[d].count) + '\t' +
-                std::to_string(actual[d]) + '\t' + std::to_string(ExpectedPerMille[d]) + '\t' +
-                zText(signedZ(fit.digits[d]), false) + '\n';
+        text += std::to_string(d) + '\t' + std::to_string(fit.digits[d].count) + '\t' + std::to_string(actual[d]) +
+            '\t' + std::to_string(ExpectedPerMille[d]) + '\t' + zText(signedZ(fit.digits[d]), false) + '\n';
     }
     return text;
 }

@@ -126,7 +126,8 @@ void LineIndex::editWithinLine(std::size_t b, qsizetype line, qsizetype delta)
 {
     Block& block = blocks_[b];
     const auto index = static_cast<std::size_t>(line - block.firstLine);
-    for (auto start = block.starts.begin() + static_cast<std::ptrdiff_t>(index) + 1; start != block.starts.end(); ++start)
+    for (auto start = block.starts.begin() + static_cast<std::ptrdiff_t>(index) + 1; start != block.starts.end();
+         ++start)
         *start += delta;
     for (std::size_t after = b + 1; after < blocks_.size(); ++after)
         blocks_[after].offset += delta;
@@ -149,8 +150,8 @@ void LineIndex::editWithinLine(std::size_t b, qsizetype line, qsizetype delta)
 void LineIndex::measure(std::size_t b)
 {
     Block& block = blocks_[b];
-    const qsizetype end = b + 1 < blocks_.size() ? blocks_[b + 1].offset + blocks_[b + 1].starts.front() - 1
-                                                 : textSize_;
+    const qsizetype end =
+        b + 1 < blocks_.size() ? blocks_[b + 1].offset + blocks_[b + 1].starts.front() - 1 : textSize_;
     block.longestLength = -1;
     const std::size_t count = block.starts.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -38,10 +38,10 @@ public:
 private:
     struct Block {
         qsizetype firstLine = 0;
-        qsizetype offset = 0;               // added to every start below
-        std::vector<qsizetype> starts;      // never empty
-        qsizetype longestLength = 0;        // of the lines starting here
-        qsizetype longest = 0;              // which of them, from the block's first
+        qsizetype offset = 0;          // added to every start below
+        std::vector<qsizetype> starts; // never empty
+        qsizetype longestLength = 0;   // of the lines starting here
+        qsizetype longest = 0;         // which of them, from the block's first
     };
 
     [[nodiscard]] std::size_t blockOfLine(qsizetype line) const;

@@ -48,7 +48,7 @@ constexpr qsizetype LayoutCacheLimit = 1024;
         if (model.at(lineStart + i).isSpace())
             return i;
     return model.at(lineStart + mark).isLowSurrogate() && model.at(lineStart + mark - 1).isHighSurrogate() ? mark + 1
-                                                                                                        : mark;
+                                                                                                           : mark;
 }
 
 [[nodiscard]] Qt::LayoutDirection directionOf(QStringView text)
@@ -105,7 +105,8 @@ void LineLayouts::textChanged()
 
 qreal LineLayouts::width(qsizetype line) const
 {
-    return model_.lineLength(line) <= LongLine ? layout(line).lineAt(0).naturalTextWidth() : longLine(line).edges.back();
+    return model_.lineLength(line) <= LongLine ? layout(line).lineAt(0).naturalTextWidth()
+                                               : longLine(line).edges.back();
 }
 
 QTextLayout& LineLayouts::layout(qsizetype line) const
@@ -155,7 +156,7 @@ qreal LineLayouts::xAt(qsizetype line, qsizetype column) const
         return layout(line).lineAt(0).cursorToX(clampToInt(column));
     const qsizetype piece = pieceOf(line, column);
     return pieceLeft(line, piece) +
-           pieceLayout(line, piece).lineAt(0).cursorToX(clampToInt(column - pieceSpan(line, piece).first));
+        pieceLayout(line, piece).lineAt(0).cursorToX(clampToInt(column - pieceSpan(line, piece).first));
 }
 
 qsizetype LineLayouts::columnAt(qsizetype line, qreal x) const
@@ -170,7 +171,8 @@ qsizetype LineLayouts::columnAt(qsizetype line, qreal x) const
     return pieceSpan(line, piece).first + pieceLayout(line, piece).lineAt(0).xToCursor(x - pieceLeft(line, piece));
 }
 
-qreal LineLayouts::measureChunks(qsizetype lineStart, qsizetype from, qsizetype to, qreal x, LongLineMeasure& into) const
+qreal LineLayouts::measureChunks(qsizetype lineStart, qsizetype from, qsizetype to, qreal x,
+                                 LongLineMeasure& into) const
 {
     // Chunks of even length, so that patching one after a key leaves no
     // sliver of a chunk behind, each ending one on if it would split a pair.
@@ -230,7 +232,8 @@ bool LineLayouts::patchLongLines()
     const std::size_t first = from > 0 ? chunkOf(starts, from - 1) : 0;
     const std::size_t after = chunkOf(starts, from + change.removedLength) + 1;
     LongLineMeasure remade{{}, {}, measure.direction};
-    const qreal right = measureChunks(model_.lineStart(line), starts[first], starts[after] + shift, edges[first], remade);
+    const qreal right =
+        measureChunks(model_.lineStart(line), starts[first], starts[after] + shift, edges[first], remade);
     const qreal widthShift = right - edges[after];
     for (std::size_t i = after; i < starts.size(); ++i) {
         starts[i] += shift;
@@ -253,7 +256,7 @@ qreal LineLayouts::logicalX(qsizetype line, qsizetype column) const
     const qsizetype start = measure.starts[chunk];
     const qsizetype lineStart = model_.lineStart(line);
     return measure.edges[chunk] +
-           advance(model_.view(lineStart + start, lineStart + std::clamp(column, start, measure.starts.back())));
+        advance(model_.view(lineStart + start, lineStart + std::clamp(column, start, measure.starts.back())));
 }
 
 qsizetype LineLayouts::logicalColumnAt(qsizetype line, qreal x) const

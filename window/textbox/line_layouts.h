@@ -69,9 +69,9 @@ private:
     mutable QHash<qsizetype, std::shared_ptr<QTextLayout>> layouts_;
     mutable QHash<qsizetype, LongLineMeasure> longLines_;
     mutable QHash<std::pair<qsizetype, qsizetype>, std::shared_ptr<QTextLayout>> pieces_;
-    mutable std::vector<qreal> asciiAdvances_;      // by code, filled when first needed
+    mutable std::vector<qreal> asciiAdvances_;     // by code, filled when first needed
     mutable QHash<char32_t, qreal> otherAdvances_; // the rest, as they come
-    quint64 seenRevision_ = 0; // the model's revision the measures above are of
+    quint64 seenRevision_ = 0;                     // the model's revision the measures above are of
 };
 
 } // namespace vorlind::textbox

@@ -11,8 +11,8 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -289,8 +289,8 @@ void TextBox::afterTextChange()
     // drawn wider than that widen it as they come into view.
     const qsizetype longest = model_.longestLine();
     textWidth_ = model_.lineLength(longest) <= LongLine
-                     ? QFontMetricsF(font()).horizontalAdvance(model_.lineText(longest).toString())
-                     : layouts_.longLine(longest).edges.back();
+        ? QFontMetricsF(font()).horizontalAdvance(model_.lineText(longest).toString())
+        : layouts_.longLine(longest).edges.back();
     desiredX_ = -1;
     updateScrollBars();
     cursorMoved();
@@ -448,9 +448,9 @@ void TextBox::paintEvent(QPaintEvent* event)
     painter.setPen(palette().color(QPalette::Text));
     // A column's cells only on the lines in view: the column may reach millions.
     const qsizetype first = firstVisibleLine();
-    const std::vector<TextRange> selection =
-        column_ == NoColumn ? selectionRanges()
-                            : columnCells(first, std::min(model_.lineCount() - 1, first + visibleLines() + 1));
+    const std::vector<TextRange> selection = column_ == NoColumn
+        ? selectionRanges()
+        : columnCells(first, std::min(model_.lineCount() - 1, first + visibleLines() + 1));
     TextOverlay overlay;
     overlay.selection = selection;
     overlay.preedit = preedit_;
@@ -458,9 +458,9 @@ void TextBox::paintEvent(QPaintEvent* event)
     overlay.preeditFormats = preeditFormats_;
     overlay.caretShown = hasFocus() && cursorShown_;
     overlay.dropCaret = dropCaret_;
-    const qreal widest = TextPainter(model_, layouts_, palette(), lineHeight())
-                             .paint(painter, event->rect(), firstVisibleLine(),
-                                    Margin - horizontalScrollBar()->value(), overlay);
+    const qreal widest =
+        TextPainter(model_, layouts_, palette(), lineHeight())
+            .paint(painter, event->rect(), firstVisibleLine(), Margin - horizontalScrollBar()->value(), overlay);
     if (widest > textWidth_) {
         textWidth_ = widest;
         updateScrollBars();

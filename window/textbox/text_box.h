@@ -145,10 +145,10 @@ private:
     void moveSelectionTo(qsizetype position); // one edit that undoes
 
     [[nodiscard]] int lineHeight() const;
-    [[nodiscard]] int visibleLines() const; // whole lines that fit in view
-    [[nodiscard]] qreal xOf(qsizetype position) const; // from the text's left edge
+    [[nodiscard]] int visibleLines() const;                  // whole lines that fit in view
+    [[nodiscard]] qreal xOf(qsizetype position) const;       // from the text's left edge
     [[nodiscard]] QRect caretRect(qsizetype position) const; // a caret there, in the viewport
-    [[nodiscard]] QRect cursorRect() const; // the caret, in the viewport
+    [[nodiscard]] QRect cursorRect() const;                  // the caret, in the viewport
 
     // What an input method is composing, shown at the cursor until it commits.
     void commitPreedit();
@@ -187,20 +187,20 @@ private:
     qsizetype toldCursor_ = 0;
     TextRange toldSelection_;
     bool toldColumn_ = false;
-    QBasicTimer gapMove_;      // while the model's gap is on its way to the cursor
-    qreal textWidth_ = 0;   // the widest line known, for the horizontal range
-    qreal desiredX_ = -1;   // where up and down aim, kept across short lines
+    QBasicTimer gapMove_; // while the model's gap is on its way to the cursor
+    qreal textWidth_ = 0; // the widest line known, for the horizontal range
+    qreal desiredX_ = -1; // where up and down aim, kept across short lines
     QBasicTimer blink_;
     bool cursorShown_ = true;
     bool selectingByMouse_ = false;
-    QBasicTimer dragScroll_; // while a drag is held beyond an edge
-    QPoint dragPoint_;       // where the drag is, in the viewport
+    QBasicTimer dragScroll_;          // while a drag is held beyond an edge
+    QPoint dragPoint_;                // where the drag is, in the viewport
     bool pressedOnSelection_ = false; // until the mouse moves (a drag) or is released (a click)
     QPoint pressPoint_;
     const QMimeData* outgoing_ = nullptr; // what the selection's drag carries, while it runs
     bool droppedHere_ = false;            // it ended in this box
-    qsizetype dropCaret_ = -1; // where a drag over the box would drop
-    QElapsedTimer doubleClicked_; // a click soon after takes the line
+    qsizetype dropCaret_ = -1;            // where a drag over the box would drop
+    QElapsedTimer doubleClicked_;         // a click soon after takes the line
     QPoint doubleClickPoint_;
     QString preedit_;
     int preeditCursor_ = 0; // within preedit_; -1 when the input method hides it

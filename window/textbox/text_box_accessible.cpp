@@ -35,7 +35,7 @@ struct Span {
 [[nodiscard]] bool splitsPair(QStringView text, qsizetype position)
 {
     return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
-           text[position].isLowSurrogate();
+        text[position].isLowSurrogate();
 }
 
 // A boundary where an item (a character, a word, a sentence) starts or
@@ -44,7 +44,7 @@ struct Span {
 [[nodiscard]] bool atItemEdge(const QTextBoundaryFinder& finder, QStringView text)
 {
     return (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)) != 0 &&
-           !splitsPair(text, finder.position());
+        !splitsPair(text, finder.position());
 }
 
 qsizetype backToItemEdge(QTextBoundaryFinder& finder, QStringView text)
@@ -89,7 +89,9 @@ Span itemSpan(QStringView text, qsizetype offset, QTextBoundaryFinder::BoundaryT
 
 } // namespace
 
-TextBoxAccessible::TextBoxAccessible(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+TextBoxAccessible::TextBoxAccessible(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText)
+{
+}
 
 TextBox& TextBoxAccessible::box() const
 {
@@ -204,9 +206,9 @@ QString TextBoxAccessible::textBy(TextSide side, int offset, QAccessible::TextBo
             ++from;
         if (to < size && model.at(to).isLowSurrogate())
             ++to;
-        const auto type = boundary == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
-                          : boundary == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
-                                                                  : QTextBoundaryFinder::Sentence;
+        const auto type = boundary == QAccessible::CharBoundary ? QTextBoundaryFinder::Grapheme
+            : boundary == QAccessible::WordBoundary             ? QTextBoundaryFinder::Word
+                                                                : QTextBoundaryFinder::Sentence;
         const QString around = box().textRange(from, to);
         span = itemSpan(around, at - from, type, side);
         span.start += from;

@@ -56,8 +56,7 @@ QRect TextBox::characterRect(qsizetype position) const
     const qsizetype column = position - model_.lineStart(line);
     const qsizetype next = std::min(model_.nextPosition(position), model_.lineEnd(line)) - model_.lineStart(line);
     const qreal left = layouts_.xAt(line, column);
-    const qreal right =
-        next > column ? layouts_.xAt(line, next) : left + QFontMetricsF(font()).horizontalAdvance(u' ');
+    const qreal right = next > column ? layouts_.xAt(line, next) : left + QFontMetricsF(font()).horizontalAdvance(u' ');
     const int x = Margin - horizontalScrollBar()->value();
     const int y = Margin + static_cast<int>(line - firstVisibleLine()) * lineHeight();
     return {x + static_cast<int>(std::floor(std::min(left, right))), y,

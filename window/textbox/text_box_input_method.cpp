@@ -79,8 +79,8 @@ qsizetype TextBox::surroundingStart() const
 qreal TextBox::preeditCursorX() const
 {
     return preedit_.isEmpty() || preeditCursor_ <= 0
-               ? 0
-               : QFontMetricsF(font()).horizontalAdvance(preedit_.left(preeditCursor_));
+        ? 0
+        : QFontMetricsF(font()).horizontalAdvance(preedit_.left(preeditCursor_));
 }
 
 QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -116,8 +116,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImTextAfterCursor:
         return model_.view(model_.cursor(), end).toString();
     case Qt::ImCurrentSelection:
-        return model_.selectionEnd() - model_.selectionStart() <= SurroundingReach ? model_.selectedText()
-                                                                                     : QString();
+        return model_.selectionEnd() - model_.selectionStart() <= SurroundingReach ? model_.selectedText() : QString();
     default:
         return QAbstractScrollArea::inputMethodQuery(query);
     }

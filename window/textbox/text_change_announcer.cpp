@@ -27,8 +27,8 @@ void TextChangeAnnouncer::textChanged(const TextModel& model, qsizetype position
     if (removed.isEmpty() && insertedLength == 0)
         return;
     const QString inserted = position == 0 && insertedLength == model.size()
-                                 ? model.text() // shared, not copied
-                                 : model.copy(position, position + insertedLength);
+        ? model.text() // shared, not copied
+        : model.copy(position, position + insertedLength);
     const int at = clampToInt(position);
     if (removed.isEmpty()) {
         QAccessibleTextInsertEvent event(box_, at, inserted);

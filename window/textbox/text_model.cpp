@@ -16,7 +16,9 @@ constexpr qsizetype HistoryFloorBytes = qsizetype{64} << 20;
 
 } // namespace
 
-TextModel::TextModel(qsizetype blockLines) : lines_(blockLines) {}
+TextModel::TextModel(qsizetype blockLines) : lines_(blockLines)
+{
+}
 
 QString TextModel::selectedText() const
 {
@@ -212,8 +214,7 @@ void TextModel::record(Step step, bool typedLineFeed)
 
     Step* last = history_.empty() ? nullptr : &history_.back();
     const bool joins = typingOpen_ && step.kind == EditKind::Typing && step.removedLength == 0 && last != nullptr &&
-                       last->kind == EditKind::Typing && last->position + last->insertedLength == step.position &&
-                       !typedLineFeed;
+        last->kind == EditKind::Typing && last->position + last->insertedLength == step.position && !typedLineFeed;
     if (joins) {
         last->insertedLength += step.insertedLength;
     } else {

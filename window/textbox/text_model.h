@@ -168,8 +168,8 @@ private:
     qsizetype anchor_ = 0;
 
     std::deque<Step> history_;
-    std::size_t done_ = 0;      // the steps before this index are done
-    bool typingOpen_ = false;   // the last done step can take more typing
+    std::size_t done_ = 0;    // the steps before this index are done
+    bool typingOpen_ = false; // the last done step can take more typing
     qsizetype historyBytes_ = 0;
     qsizetype largestText_ = 0; // since the history began, in characters
 

@@ -37,7 +37,8 @@ public:
 
     // The lines in the area, `firstInView` at the top and the text's left
     // edge at `left`. Gives the widest line drawn.
-    qreal paint(QPainter& painter, const QRect& area, qsizetype firstInView, qreal left, const TextOverlay& overlay) const;
+    qreal paint(QPainter& painter, const QRect& area, qsizetype firstInView, qreal left,
+                const TextOverlay& overlay) const;
 
 private:
     void drawLine(QPainter& painter, qsizetype line, QPointF origin, const QRect& area,
