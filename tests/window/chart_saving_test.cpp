@@ -5,6 +5,7 @@
 #include "window/textbox/text_box.h"
 
 #include "chart_window_fixture.h"
+#include "dialog_answering.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,21 +50,10 @@ protected:
         return file.readAll();
     }
 
-    // Answers the next modal dialog of type T with `answer`.
     template <typename T>
     void answerDialog(const std::function<void(T*)>& answer)
     {
-        auto* poll = new QTimer(&form);
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        });
-        poll->start();
+        answerNextDialog<T>(&form, answer);
     }
 
     QTemporaryDir dir;

@@ -1,3 +1,4 @@
+#include "dialog_answering.h"
 #include "window/application.h"
 #include "window/file_opener.h"
 #include "window/form1.h"
@@ -64,21 +65,10 @@ protected:
         return QTest::qWaitFor([&] { return !form_.fileOpener()->isOpening(); }, 10000);
     }
 
-    // Answers the first modal dialog of type T to come up with `answer`.
     template <typename T>
     void answerDialog(const std::function<void(T*)>& answer)
     {
-        auto* poll = new QTimer(&form_);
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        });
-        poll->start();
+        answerNextDialog<T>(&form_, answer);
     }
 
     // The text of the next message box, which is closed.
