@@ -11,10 +11,8 @@ namespace vorlind {
 
 namespace {
 
-[[nodiscard]] QString tr(const char* text)
-{
-    return QCoreApplication::translate("AnalysedPart", text);
-}
+// Each text is looked up with its context spelt out, so that lupdate files it
+// under the same context the lookup uses (a tr() here would land in "vorlind").
 
 [[nodiscard]] QString grouped(qint64 count)
 {
@@ -24,8 +22,8 @@ namespace {
 [[nodiscard]] QString linesText(LineSpan lines)
 {
     if (lines.last <= lines.first)
-        return tr("line %1").arg(grouped(lines.first));
-    return tr("lines %1-%2").arg(grouped(lines.first), grouped(lines.last));
+        return QCoreApplication::translate("AnalysedPart", "line %1").arg(grouped(lines.first));
+    return QCoreApplication::translate("AnalysedPart", "lines %1-%2").arg(grouped(lines.first), grouped(lines.last));
 }
 
 // A header longer than this is cut, so the frame's tooltip stays one line.
@@ -35,7 +33,7 @@ constexpr qsizetype LongestName = 40;
 
 QString selectionDescription(LineSpan lines)
 {
-    return tr("the selection, %1").arg(linesText(lines));
+    return QCoreApplication::translate("AnalysedPart", "the selection, %1").arg(linesText(lines));
 }
 
 QString columnDescription(int column, QStringView firstCell, LineSpan lines)
@@ -44,11 +42,12 @@ QString columnDescription(int column, QStringView firstCell, LineSpan lines)
     const bool named = !name.isEmpty() &&
         scanLeadingDigits(std::u16string_view(name.utf16(), static_cast<std::size_t>(name.size()))).total == 0;
     if (!named)
-        return tr("column %1, %2").arg(column).arg(linesText(lines));
+        return QCoreApplication::translate("AnalysedPart", "column %1, %2").arg(column).arg(linesText(lines));
     if (lines.last > lines.first)
         ++lines.first;
     QString shown = name.size() > LongestName ? name.left(LongestName - 1).toString() + QChar(0x2026) : name.toString();
-    return tr("column %1 (%2), %3").arg(QString::number(column), shown, linesText(lines));
+    return QCoreApplication::translate("AnalysedPart", "column %1 (%2), %3")
+        .arg(QString::number(column), shown, linesText(lines));
 }
 
 } // namespace vorlind

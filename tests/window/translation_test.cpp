@@ -214,11 +214,13 @@ TEST(Translations, GermanFrenchAndSpanishLoadByLocaleAndAreComplete)
                 source = xml.readElementText();
             } else if (xml.name() == u"translation") {
                 EXPECT_NE(xml.attributes().value(QStringLiteral("type")), u"unfinished") << source.toStdString();
-                const QString text = xml.readElementText();
+                // A count's wording holds one form per plural, as child elements.
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
                 EXPECT_FALSE(text.isEmpty()) << source.toStdString();
                 translated.insert(source, text);
             }
         }
+        ASSERT_TRUE(translated.contains(QStringLiteral("&Go")) && translated.contains(QStringLiteral("&Reset")));
         EXPECT_GE(translated.size(), 60);
         const auto accessKey = [](const QString& caption) { return caption.at(caption.indexOf(u'&') + 1).toUpper(); };
         const QChar go = accessKey(translated.value(QStringLiteral("&Go")));
@@ -226,6 +228,7 @@ TEST(Translations, GermanFrenchAndSpanishLoadByLocaleAndAreComplete)
         EXPECT_NE(go, reset);
         EXPECT_NE(go, u'C');
         EXPECT_NE(reset, u'C');
+        EXPECT_NE(accessKey(translated.value(QStringLiteral("Select &Column"))), u'C');
     }
 
     // No catalogue for a language we do not ship: the window stays English.

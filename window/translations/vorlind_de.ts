@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AnalysedPart</name>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>lines %1-%2</source>
+        <translation>Zeilen %1–%2</translation>
+    </message>
+    <message>
+        <source>the selection, %1</source>
+        <translation>die Auswahl, %1</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <translation>Spalte %1, %2</translation>
+    </message>
+    <message>
+        <source>column %1 (%2), %3</source>
+        <translation>Spalte %1 (%2), %3</translation>
+    </message>
+</context>
+<context>
     <name>FileOpening</name>
     <message>
         <source>standard input</source>
@@ -186,6 +209,103 @@
         <source>Copy Table</source>
         <translation>Tabelle kopieren</translation>
     </message>
+    <message>
+        <source>report copied</source>
+        <translation>Bericht kopiert</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Bericht kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::ChartSaving</name>
+    <message>
+        <source>chart saved</source>
+        <translation>Diagramm gespeichert</translation>
+    </message>
+    <message>
+        <source>table saved</source>
+        <translation>Tabelle gespeichert</translation>
+    </message>
+    <message>
+        <source>report saved</source>
+        <translation>Bericht gespeichert</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Diagramm speichern unter</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Tabelle speichern unter</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation>Bericht speichern unter</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Reiner Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save Chart As...</source>
+        <translation>Diagramm speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save Table As...</source>
+        <translation>Tabelle speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save Report As...</source>
+        <translation>Bericht speichern unter...</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>%1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::FileOpener</name>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>%1 wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::Form1</name>
@@ -220,6 +340,54 @@
     <message>
         <source>%1 Values Analysed</source>
         <translation>%1 Werte ausgewertet</translation>
+    </message>
+    <message>
+        <source>Analyse Selection</source>
+        <translation>Auswahl auswerten</translation>
+    </message>
+    <message>
+        <source>Paste as Table</source>
+        <translation>Als Tabelle einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Datei öffnen...</translation>
+    </message>
+    <message>
+        <source>Select text or a column first</source>
+        <translation>Zuerst Text oder eine Spalte auswählen</translation>
+    </message>
+    <message>
+        <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
+        <translation>Text- und kommagetrennte Dateien (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv *.tab)</source>
+        <translation>Tabulatorgetrennte Werte (*.tsv *.tab)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation>Ausgewertet: %1</translation>
+    </message>
+    <message>
+        <source>Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file as .csv reads them apart.</source>
+        <translation>Kommas verbinden hier Ziffern aus kommagetrennten Zellen: „Als Tabelle einfügen“ (%1) oder das Öffnen der Datei als .csv liest sie getrennt.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +458,21 @@
     <message>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;Column</source>
+        <translation>&amp;Spalte auswählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1 selected: %n cell(s)</source>
+        <translation>
+            <numerusform>Spalte %1 ausgewählt: %n Zelle</numerusform>
+            <numerusform>Spalte %1 ausgewählt: %n Zellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No column selected: the line has no tab</source>
+        <translation>Keine Spalte ausgewählt: Die Zeile enthält keinen Tabulator</translation>
     </message>
 </context>
 </TS>

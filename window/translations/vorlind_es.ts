@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AnalysedPart</name>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>lines %1-%2</source>
+        <translation>líneas %1 a %2</translation>
+    </message>
+    <message>
+        <source>the selection, %1</source>
+        <translation>la selección, %1</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <translation>columna %1, %2</translation>
+    </message>
+    <message>
+        <source>column %1 (%2), %3</source>
+        <translation>columna %1 (%2), %3</translation>
+    </message>
+</context>
+<context>
     <name>FileOpening</name>
     <message>
         <source>standard input</source>
@@ -186,6 +209,103 @@
         <source>Copy Table</source>
         <translation>Copiar tabla</translation>
     </message>
+    <message>
+        <source>report copied</source>
+        <translation>informe copiado</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Copiar informe</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::ChartSaving</name>
+    <message>
+        <source>chart saved</source>
+        <translation>gráfico guardado</translation>
+    </message>
+    <message>
+        <source>table saved</source>
+        <translation>tabla guardada</translation>
+    </message>
+    <message>
+        <source>report saved</source>
+        <translation>informe guardado</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Guardar gráfico como</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>gráfico</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Guardar tabla como</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>tabla</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation>Guardar informe como</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>informe</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Texto sin formato (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save Chart As...</source>
+        <translation>Guardar gráfico como...</translation>
+    </message>
+    <message>
+        <source>Save Table As...</source>
+        <translation>Guardar tabla como...</translation>
+    </message>
+    <message>
+        <source>Save Report As...</source>
+        <translation>Guardar informe como...</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>No se puede guardar %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::FileOpener</name>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Abriendo %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::Form1</name>
@@ -220,6 +340,54 @@
     <message>
         <source>%1 Values Analysed</source>
         <translation>%1 valores analizados</translation>
+    </message>
+    <message>
+        <source>Analyse Selection</source>
+        <translation>Analizar la selección</translation>
+    </message>
+    <message>
+        <source>Paste as Table</source>
+        <translation>Pegar como tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Abrir archivo...</translation>
+    </message>
+    <message>
+        <source>Select text or a column first</source>
+        <translation>Seleccione primero texto o una columna</translation>
+    </message>
+    <message>
+        <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
+        <translation>Archivos de texto y separados por comas (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv *.tab)</source>
+        <translation>Valores separados por tabulaciones (*.tsv *.tab)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation>Parte analizada: %1</translation>
+    </message>
+    <message>
+        <source>Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file as .csv reads them apart.</source>
+        <translation>Aquí las comas unen dígitos de celdas separadas por comas: «Pegar como tabla» (%1) o abrir el archivo como .csv los lee por separado.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +458,21 @@
     <message>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select &amp;Column</source>
+        <translation>&amp;Seleccionar columna</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1 selected: %n cell(s)</source>
+        <translation>
+            <numerusform>Columna %1 seleccionada: %n celda</numerusform>
+            <numerusform>Columna %1 seleccionada: %n celdas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No column selected: the line has no tab</source>
+        <translation>Ninguna columna seleccionada: la línea no tiene tabulador</translation>
     </message>
 </context>
 </TS>

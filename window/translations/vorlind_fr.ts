@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AnalysedPart</name>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>lines %1-%2</source>
+        <translation>lignes %1 à %2</translation>
+    </message>
+    <message>
+        <source>the selection, %1</source>
+        <translation>la sélection, %1</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <translation>colonne %1, %2</translation>
+    </message>
+    <message>
+        <source>column %1 (%2), %3</source>
+        <translation>colonne %1 (%2), %3</translation>
+    </message>
+</context>
+<context>
     <name>FileOpening</name>
     <message>
         <source>standard input</source>
@@ -186,6 +209,103 @@
         <source>Copy Table</source>
         <translation>Copier le tableau</translation>
     </message>
+    <message>
+        <source>report copied</source>
+        <translation>rapport copié</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Copier le rapport</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::ChartSaving</name>
+    <message>
+        <source>chart saved</source>
+        <translation>graphique enregistré</translation>
+    </message>
+    <message>
+        <source>table saved</source>
+        <translation>tableau enregistré</translation>
+    </message>
+    <message>
+        <source>report saved</source>
+        <translation>rapport enregistré</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Enregistrer le graphique sous</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>graphique</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Enregistrer le tableau sous</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>tableau</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation>Enregistrer le rapport sous</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>rapport</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Texte brut (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save Chart As...</source>
+        <translation>Enregistrer le graphique sous...</translation>
+    </message>
+    <message>
+        <source>Save Table As...</source>
+        <translation>Enregistrer le tableau sous...</translation>
+    </message>
+    <message>
+        <source>Save Report As...</source>
+        <translation>Enregistrer le rapport sous...</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::FileOpener</name>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Ouverture de %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::Form1</name>
@@ -220,6 +340,54 @@
     <message>
         <source>%1 Values Analysed</source>
         <translation>%1 valeurs analysées</translation>
+    </message>
+    <message>
+        <source>Analyse Selection</source>
+        <translation>Analyser la sélection</translation>
+    </message>
+    <message>
+        <source>Paste as Table</source>
+        <translation>Coller comme tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>Ouvrir un &amp;fichier...</translation>
+    </message>
+    <message>
+        <source>Select text or a column first</source>
+        <translation>Sélectionner d’abord du texte ou une colonne</translation>
+    </message>
+    <message>
+        <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
+        <translation>Fichiers texte et à valeurs séparées par des virgules (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv *.tab)</source>
+        <translation>Valeurs séparées par des tabulations (*.tsv *.tab)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation>Partie analysée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file as .csv reads them apart.</source>
+        <translation>Ici, des virgules soudent les chiffres de cellules séparées par des virgules&#xa0;: «&#xa0;Coller comme tableau&#xa0;» (%1) ou l’ouverture du fichier en .csv les lit séparément.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +458,21 @@
     <message>
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select &amp;Column</source>
+        <translation>&amp;Sélectionner la colonne</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1 selected: %n cell(s)</source>
+        <translation>
+            <numerusform>Colonne %1 sélectionnée&#xa0;: %n cellule</numerusform>
+            <numerusform>Colonne %1 sélectionnée&#xa0;: %n cellules</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No column selected: the line has no tab</source>
+        <translation>Aucune colonne sélectionnée&#xa0;: la ligne ne contient pas de tabulation</translation>
     </message>
 </context>
 </TS>
