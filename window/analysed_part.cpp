@@ -1,9 +1,9 @@
 #include "window/analysed_part.h"
 
 #include "analysis/scan/number_scan.h"
-#include "window/report/fit_report.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <string_view>
 
@@ -14,9 +14,10 @@ namespace {
 // Each text is looked up with its context spelt out, so that lupdate files it
 // under the same context the lookup uses (a tr() here would land in "vorlind").
 
+// Line numbers grouped as the user's locale groups them, as the figures are.
 [[nodiscard]] QString grouped(qint64 count)
 {
-    return QString::fromStdString(groupedCount(count));
+    return QLocale().toString(count);
 }
 
 [[nodiscard]] QString linesText(LineSpan lines)

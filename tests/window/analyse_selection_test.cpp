@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -316,6 +317,12 @@ TEST(AnalysedPartWords, SayWhichColumnOrSelection)
     EXPECT_EQ(selectionDescription({14, 80}), "the selection, lines 14-80");
     EXPECT_EQ(selectionDescription({7, 7}), "the selection, line 7");
     EXPECT_EQ(selectionDescription({999, 1000}), "the selection, lines 999-1,000");
+
+    // Line numbers are grouped as the user's figures are.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(selectionDescription({999, 1000}), "the selection, lines 999-1.000");
+    QLocale::setDefault(before);
 }
 
 } // namespace
