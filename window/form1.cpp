@@ -323,14 +323,14 @@ void Form1::goClick()
 // analysed and the chart stays as it was.
 void Form1::analyseSelectionClick()
 {
-    const AnalysedPart part = selectedPart();
+    AnalysedPart part = selectedPart();
     if (!part.ranges) {
         const QString first = tr("Select text or a column first");
         chartFrame_->setAccessibleDescription(first);
         tellAtCaret(first);
         return;
     }
-    analyse(part);
+    analyse(std::move(part));
 }
 
 // Paste as Table: the clipboard's text read as a comma-separated file is,
@@ -348,7 +348,7 @@ void Form1::pasteAsTableClick()
     forms::setMousePointer(*this, MousePointer::Default);
 }
 
-void Form1::analyse(const AnalysedPart& part)
+void Form1::analyse(AnalysedPart part)
 {
     forms::setMousePointer(*this, MousePointer::Hourglass);
     const QString whole = textBox_->text(); // shared, kept while the scan reads it in place
@@ -357,7 +357,7 @@ void Form1::analyse(const AnalysedPart& part)
     if (tally.total <= 0)
         forms::showMessage(this, tr("No numbers found"));
     else
-        drawChart(tally, part);
+        drawChart(tally, std::move(part));
     forms::setMousePointer(*this, MousePointer::Default);
 }
 
@@ -382,7 +382,11 @@ AnalysedPart Form1::columnPart(qsizetype column) const
 {
     const QString whole = textBox_->text(); // shared, kept while the cells are read in place
     const std::u16string_view text = utf16View(whole);
+    // At most a cell a line, and the box knows its lines: grown cell by cell,
+    // the list of a 2-million-line table is copied into fresh memory again and
+    // again, which costs several times the visit.
     std::vector<TextRange> cells;
+    cells.reserve(static_cast<std::size_t>(textBox_->lineCount()));
     visitCellColumn(text, static_cast<std::size_t>(column), [&cells](TextRange cell) { cells.push_back(cell); });
     AnalysedPart part;
     if (cells.empty())
@@ -481,7 +485,7 @@ void Form1::resetClick()
     forgetStaleFinding();
 }
 
-void Form1::drawChart(const LeadingDigitTally& tally, const AnalysedPart& part)
+void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
 {
     // Seed the expected bars with the law, then scale from what they hold.
     DigitArray<float> expectedStart;
@@ -506,7 +510,10 @@ void Form1::drawChart(const LeadingDigitTally& tally, const AnalysedPart& part)
     baseline_->setY2(static_cast<float>(layout.baselineY));
 
     const ChartTexts texts = chartDetails_->describe(tally, actual, chartFrame_->text());
-    numberFinder_->chartDrawn(tally, part.ranges);
+    const QString verdict = frameVerdict(texts.verdict, part);
+    // The finder keeps the cells for the drill-down; a copy of a big column's
+    // would cost as much again as reading it.
+    numberFinder_->chartDrawn(tally, std::move(part.ranges));
     const QString clickHint = NumberFinder::clickHint();
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         expectedBars_[d]->setAccessibleName(texts.expectedBarNames[d]);
@@ -517,7 +524,6 @@ void Form1::drawChart(const LeadingDigitTally& tally, const AnalysedPart& part)
             bar->setCursor(Qt::PointingHandCursor);
         }
     }
-    const QString verdict = frameVerdict(texts.verdict, part);
     chartFrame_->setToolTip(verdict);
     chartFrame_->setAccessibleName(chartFrame_->text());
     chartFrame_->setAccessibleDescription(verdict);

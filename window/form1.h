@@ -139,11 +139,11 @@ private:
     void pasteAsTableClick();
 
     // Go's pipeline over what was chosen: the chart, or "No numbers found".
-    void analyse(const AnalysedPart& part);
+    void analyse(AnalysedPart part);
     // The selection as ranges with words saying which; no ranges without one.
     [[nodiscard]] AnalysedPart selectedPart() const;
     [[nodiscard]] AnalysedPart columnPart(qsizetype column) const;
-    void drawChart(const LeadingDigitTally& tally, const AnalysedPart& part);
+    void drawChart(const LeadingDigitTally& tally, AnalysedPart part);
     [[nodiscard]] QString frameVerdict(const QString& verdict, const AnalysedPart& part) const;
     // A short note beside the text box's caret, said to a screen reader too.
     void tellAtCaret(const QString& words);

@@ -1,0 +1,63 @@
+// Analyse Selection in the window on a selected column of a table of 200 MB
+// (100 Mi characters, about 2 million lines): from the key to the chart drawn
+// with the column's cells handed to the number finder. The window needs it
+// within 200 ms.
+//
+//   QT_QPA_PLATFORM=offscreen vorlind_analyse_column_bench [google benchmark flags]
+
+#include "window/form1.h"
+#include "window/forms/form_label.h"
+#include "window/textbox/text_box.h"
+
+#include "bench/pasted_texts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <chrono>
+
+namespace {
+
+using vorlind::Form1;
+
+void analyseColumn(benchmark::State& state)
+{
+    Form1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    form.textBox()->setPlainText(vorlind::bench::tableLines(qsizetype{100} << 20));
+    form.textBox()->setFocus();
+    for (auto _ : state) {
+        form.textBox()->setSelection(32, 32); // in the first line's size
+        form.textBox()->selectColumn();
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(form.textBox(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!form.chartFrame()->text().contains(QStringLiteral("Values Analysed")))
+        state.SkipWithError("Analyse Selection drew no chart");
+    state.counters["lines"] = static_cast<double>(form.textBox()->lineCount());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::RegisterBenchmark("analyse_selection/column_of_2M_lines", analyseColumn)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
