@@ -182,7 +182,8 @@ private:
         const State before = now_;
         now_.text.replace(from, to - from, text);
         now_.cursor = now_.anchor = from + text.size();
-        if (splitsPair(now_.cursor)) // halves met across the edit: before the pair
+        const bool halvesMet = splitsPair(now_.cursor);
+        if (halvesMet) // halves met across the edit: before the pair
             now_.cursor = now_.anchor = now_.cursor - 1;
         const bool lineFeed = text.find(u'\n') != std::u16string::npos;
         steps_.resize(done_);
@@ -193,7 +194,8 @@ private:
             steps_.push_back(Step{before, now_});
             ++done_;
         }
-        typingOpen_ = kind == Kind::Typing && !lineFeed;
+        // Typing goes on only from where it ended, not from before a pair.
+        typingOpen_ = kind == Kind::Typing && !lineFeed && !halvesMet;
     }
 
     State now_;

@@ -209,6 +209,22 @@ TEST(TextModel, TypingRunsUndoAsOneStep)
     EXPECT_EQ(model.text(), QStringLiteral("123\n"));
 }
 
+// A high half typed before a lone low half makes a pair, and the cursor goes
+// before it, away from where the typing ended: the next key is a step of its
+// own, so Undo takes back just that key (a step is one stretch of text).
+TEST(TextModel, TypingBeforeAPairItMadeIsAStepOfItsOwn)
+{
+    TextModel model;
+    model.setText(QString(QChar(0xDE00)) + u'\n');
+    model.insert(QString(QChar(0xD83D)), TextModel::EditKind::Typing);
+    ASSERT_EQ(model.cursor(), 0);
+    model.insert(QStringLiteral("__"), TextModel::EditKind::Typing);
+    model.undo();
+    EXPECT_EQ(model.text(), QString(QChar(0xD83D)) + QChar(0xDE00) + u'\n');
+    model.undo();
+    EXPECT_EQ(model.text(), QString(QChar(0xDE00)) + u'\n');
+}
+
 TEST(TextModel, WordsAreLettersDigitsAndUnderscores)
 {
     TextModel model;
