@@ -115,11 +115,6 @@ std::string fitVerdict(const FitStatistics& fit)
     return text;
 }
 
-std::string groupedCount(std::int64_t count)
-{
-    return grouped(count);
-}
-
 std::string tabSeparatedTable(const FitStatistics& fit, const PerMilleShares& actual)
 {
     std::string text = "Digit\tCount\tActual \u2030\tExpected \u2030\tz\n";

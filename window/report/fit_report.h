@@ -33,8 +33,4 @@ namespace vorlind {
 // (negative where the digit leads less often than expected).
 [[nodiscard]] std::string tabSeparatedTable(const FitStatistics& fit, const PerMilleShares& actual);
 
-// A count with its thousands grouped by commas, as these texts write counts:
-// "1,234,567".
-[[nodiscard]] std::string groupedCount(std::int64_t count);
-
 } // namespace vorlind
