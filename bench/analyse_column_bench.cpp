@@ -7,6 +7,7 @@
 
 #include "window/form1.h"
 #include "window/forms/form_label.h"
+#include "window/huge_pages_restart.h"
 #include "window/textbox/text_box.h"
 
 #include "bench/pasted_texts.h"
@@ -49,6 +50,8 @@ void analyseColumn(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    // As the window starts (GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures it without).
+    vorlind::restartWithHugePages(argv);
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("analyse_selection/column_of_2M_lines", analyseColumn)
         ->UseManualTime()

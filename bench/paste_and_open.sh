@@ -62,7 +62,10 @@ for target in 'text/plain;charset=utf-8' UTF8_STRING; do
         xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qxF "$target" && break
         sleep 0.1
     done
+    # As the window runs (huge pages for big blocks), then without them.
     VORLIND_CLIPBOARD_TARGET="$target" "$bench" "$file" "$rounds"
+    echo "-- the same without huge pages for Qt's buffers (GLIBC_TUNABLES=glibc.malloc.hugetlb=0)"
+    GLIBC_TUNABLES=glibc.malloc.hugetlb=0 VORLIND_CLIPBOARD_TARGET="$target" "$bench" "$file" "$rounds"
     kill "$xclip_pid" 2>/dev/null || true
     xclip_pid=""
 done

@@ -15,6 +15,7 @@
 #include "window/files/text_decoding.h"
 #include "window/files/text_file_loader.h"
 #include "window/form1.h"
+#include "window/huge_pages_restart.h"
 #include "window/textbox/text_box.h"
 
 #include <QApplication>
@@ -86,6 +87,8 @@ struct Medians {
 
 int main(int argc, char* argv[])
 {
+    // As the window starts (GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures it without).
+    vorlind::restartWithHugePages(argv);
     QApplication application(argc, argv);
     if (argc < 2) {
         std::fputs("usage: vorlind_paste_open_bench FILE [ROUNDS]\n", stderr);
@@ -111,14 +114,14 @@ int main(int argc, char* argv[])
         // The paste, as the text box does it, then its steps on their own.
         m.add("xclip -o",
               shell(QStringLiteral("xclip -selection clipboard -o -t ") + target + QStringLiteral(" > /dev/null")));
-        form.textBox()->clear();
+        form.textBox()->setPlainText(QString());
         settle(form);
         m.add("paste: busy (Ctrl+V until idle)", seconds([&] {
                   QTest::keyClick(form.textBox(), Qt::Key_V, Qt::ControlModifier);
                   settle(form);
               }));
         const qsizetype pasted = form.textBox()->text().size();
-        form.textBox()->clear();
+        form.textBox()->setPlainText(QString());
         settle(form);
 
         // The steps, where the source offers UTF-8 bytes (else Qt converts,
@@ -137,7 +140,7 @@ int main(int argc, char* argv[])
                   form.textBox()->replaceAll(std::move(text));
                   settle(form);
               }));
-        form.textBox()->clear();
+        form.textBox()->setPlainText(QString());
         settle(form);
         m.add("QClipboard::text() alone", seconds([&] { text = clipboard->text(); }));
         text = QString();
@@ -155,7 +158,7 @@ int main(int argc, char* argv[])
                   form.goButton()->click();
                   settle(form);
               }));
-        form.textBox()->clear();
+        form.textBox()->setPlainText(QString());
         settle(form);
         m.add("open: read bytes (QFile::readAll)", seconds([&] {
                   QFile file(path);
@@ -172,7 +175,7 @@ int main(int argc, char* argv[])
                   form.goButton()->click();
                   settle(form);
               }));
-        form.textBox()->clear();
+        form.textBox()->setPlainText(QString());
         settle(form);
 
         if (expectedChars < 0)

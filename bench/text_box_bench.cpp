@@ -9,6 +9,7 @@
 // A key is the key event, the events it posts (the repaint, the idle step
 // that brings the model's gap to the cursor) and a paint of the viewport.
 
+#include "window/huge_pages_restart.h"
 #include "window/textbox/text_box.h"
 
 #include "bench/pasted_texts.h"
@@ -194,6 +195,8 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
+    // As the window starts (GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures it without).
+    vorlind::restartWithHugePages(argv);
     if (argc > 1 && std::strncmp(argv[1], "--text-mib=", 11) == 0) {
         TextChars = static_cast<qsizetype>(std::strtoll(argv[1] + 11, nullptr, 10)) << 20;
         argv[1] = argv[0];

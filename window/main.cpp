@@ -4,6 +4,7 @@
 #include "window/application.h"
 #include "window/files/piecewise_file_tally.h"
 #include "window/form1.h"
+#include "window/huge_pages_restart.h"
 #include "window/report/plain_report.h"
 
 #include <QApplication>
@@ -171,5 +172,8 @@ int runWindow(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    return runsWithoutWindow(argc, argv) ? runWithoutWindow(argc, argv) : runWindow(argc, argv);
+    if (runsWithoutWindow(argc, argv))
+        return runWithoutWindow(argc, argv); // reads in pieces: no big block to gain from
+    vorlind::restartWithHugePages(argv);
+    return runWindow(argc, argv);
 }
