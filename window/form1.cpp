@@ -12,6 +12,7 @@
 #include "window/chart_focus.h"
 #include "window/chart_saving.h"
 #include "window/file_opener.h"
+#include "window/files/pasted_text.h"
 #include "window/files/text_file_loader.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
@@ -338,10 +339,12 @@ void Form1::analyseSelectionClick()
 // Undo takes back.
 void Form1::pasteAsTableClick()
 {
-    QString text = QApplication::clipboard()->text();
-    if (text.isEmpty())
+    forms::setMousePointer(*this, MousePointer::Hourglass); // another program's megabytes, maybe
+    QString text = pastedText(QApplication::clipboard()->mimeData());
+    if (text.isEmpty()) {
+        forms::setMousePointer(*this, MousePointer::Default);
         return;
-    forms::setMousePointer(*this, MousePointer::Hourglass);
+    }
     convertCsvToTabs(text);
     textBox_->replace(textBox_->selectionStart(), textBox_->selectionEnd(), text);
     forgetStaleFinding();

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -252,6 +253,26 @@ TEST_F(AnalyseSelectionTest, PasteAsTableReadsTheClipboardAsCommaSeparatedCells)
         QTest::keyClick(text1(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(text1()->text(), before);
         EXPECT_EQ(QApplication::clipboard()->text(), paste.clipboard) << "the clipboard is left alone";
+    }
+
+    // Offered as UTF-8 bytes, as most programs offer text, it goes through
+    // the decoder that files go through: a BOM is dropped, and bytes that are
+    // not UTF-8 are read as Windows-1252 with every digit kept.
+    const std::pair<QByteArray, QString> offers[] = {
+        {QByteArray("\xEF\xBB\xBF"
+                    "1,\"2,5 \xE2\x82\xAC\""),
+         QStringLiteral("1\t2,5 \u20AC")},
+        {QByteArray("7,\x80"
+                    "9"),
+         QStringLiteral("7\t\u20AC9")},
+    };
+    for (const auto& [bytes, pasted] : offers) {
+        text1()->setPlainText(QString());
+        auto* offer = new QMimeData;
+        offer->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
+        QApplication::clipboard()->setMimeData(offer);
+        QTest::keyClick(text1(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(text1()->text(), pasted) << bytes.toHex().toStdString();
     }
 
     // From the menu too; an empty clipboard pastes nothing.

@@ -235,6 +235,19 @@ TEST_F(TextBoxTest, TakesTextDroppedFromOutside)
     EXPECT_EQ(box.selectedText(), QStringLiteral("9\n8"));
     box.undo();
     EXPECT_EQ(box.text(), QStringLiteral("12 345"));
+
+    // Offered as UTF-8 bytes too, the bytes are decoded as a file's are:
+    // one that is not UTF-8 is read as Windows-1252, not lost to a U+FFFD.
+    QMimeData offered;
+    offered.setText(QStringLiteral("7\uFFFD5"));
+    offered.setData(QStringLiteral("text/plain;charset=utf-8"),
+                    QByteArray("7\x80"
+                               "5"));
+    QDragEnterEvent enterBytes(at, Qt::CopyAction, &offered, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &enterBytes);
+    QDropEvent dropBytes(at, Qt::CopyAction, &offered, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &dropBytes);
+    EXPECT_EQ(box.text(), QStringLiteral("127\u20AC5 345"));
 }
 
 TEST_F(TextBoxTest, TripleClickTakesTheLine)

@@ -155,7 +155,7 @@ void TextBox::dropEvent(QDropEvent* event)
     }
     // From another program the text is fetched only now.
     const BusyPointer busy;
-    const QString dropped = event->mimeData()->text();
+    const QString dropped = pastedText(event->mimeData());
     model_.setCursor(position);
     insertText(dropped);
     setSelection(position, model_.cursor());

@@ -1,5 +1,6 @@
 #include "window/textbox/text_box.h"
 
+#include "window/files/pasted_text.h"
 #include "window/textbox/busy_pointer.h"
 #include "window/textbox/text_box_lines.h"
 
@@ -49,7 +50,7 @@ void TextBox::mousePressEvent(QMouseEvent* event)
         moveCursor(position, shift);
     } else if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
         const BusyPointer busy; // the selection may be another program's megabytes
-        const QString selection = QApplication::clipboard()->text(QClipboard::Selection);
+        const QString selection = pastedText(QApplication::clipboard()->mimeData(QClipboard::Selection));
         if (!selection.isEmpty()) {
             model_.setCursor(position);
             insertText(selection);
