@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <ostream>
 #include <random>
 #include <string>
@@ -73,6 +74,10 @@ const DecodeCase decodeCases[] = {
     {"windows_1252_undefined_bytes_keep_their_value", "\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D",
      TextEncoding::Windows1252},
     {"utf8_then_invalid_is_all_1252", "\xC3\xA9 \xFF", u"Ã© ÿ", TextEncoding::Windows1252},
+    {"utf8_bom_then_invalid_is_1252_without_the_bom",
+     "\xEF\xBB\xBF"
+     "1 \xC3\xA9\xFF",
+     u"1 Ã©ÿ", TextEncoding::Windows1252},
     {"overlong_slash_is_not_utf8",
      "\xC0\xAF"
      "1",
@@ -104,6 +109,47 @@ TEST_P(DecodeCaseTest, GivesTheTextAndItsEncoding)
     const DecodedText decoded = decodeText(QByteArrayView(c.bytes.data(), qsizetype(c.bytes.size())));
     EXPECT_EQ(utf16Of(decoded.text), c.text);
     EXPECT_EQ(decoded.encoding, c.encoding);
+}
+
+// The bytes fed as a file read in pieces feeds them: each piece what was not
+// taken of the last one, then the next bytes; from the start again where the
+// decoder asks. `expected` the whole length, or 0 as for a pipe.
+DecodedText decodeInPieces(std::string_view bytes, std::size_t piece, qsizetype expected)
+{
+    PieceDecoder decoder(expected);
+    std::string held;
+    std::size_t next = 0;
+    for (;;) {
+        const std::size_t end = std::min(bytes.size(), next + piece);
+        const std::string buffer = held + std::string(bytes.substr(next, end - next));
+        const bool last = end == bytes.size();
+        const qsizetype taken = decoder.decode(QByteArrayView(buffer.data(), qsizetype(buffer.size())), last);
+        if (taken < 0) {
+            next = std::size_t(decoder.restartAt());
+            held.clear();
+            continue;
+        }
+        held = buffer.substr(std::size_t(taken));
+        next = end;
+        if (last) {
+            EXPECT_TRUE(held.empty()) << "the last piece is taken whole";
+            return std::move(decoder).finish();
+        }
+    }
+}
+
+// Every cut of every row, and a UTF-8 character or a code unit cut anywhere,
+// gives what the whole bytes give.
+TEST_P(DecodeCaseTest, GivesTheSameInPiecesOfAnySize)
+{
+    const DecodeCase& c = GetParam();
+    for (std::size_t piece = 1; piece <= 8; ++piece) {
+        for (const qsizetype expected : {qsizetype(0), qsizetype(c.bytes.size())}) {
+            const DecodedText decoded = decodeInPieces(c.bytes, piece, expected);
+            EXPECT_EQ(utf16Of(decoded.text), c.text) << "pieces of " << piece << ", expecting " << expected;
+            EXPECT_EQ(decoded.encoding, c.encoding) << "pieces of " << piece;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, DecodeCaseTest, ::testing::ValuesIn(decodeCases), CaseName{});
@@ -145,6 +191,13 @@ TEST(DecodeText, ACharacterOutsideAsciiAtEveryOffset)
         QString expected = QString::fromLatin1(latin.data(), qsizetype(latin.size()));
         expected[qsizetype(at)] = QChar(0x20AC);
         EXPECT_EQ(decodeText(QByteArrayView(latin.data(), qsizetype(latin.size()))).text, expected) << "at " << at;
+        // Read in pieces, the byte that is not UTF-8 may come long after the
+        // piece that held the first one outside ASCII.
+        std::string late = utf8 + "\x80";
+        QString lateExpected = QString::fromLatin1(late.data(), qsizetype(late.size()));
+        lateExpected[qsizetype(late.size() - 1)] = QChar(0x20AC);
+        EXPECT_EQ(decodeInPieces(late, 7, 0).text, lateExpected) << "at " << at;
+        EXPECT_EQ(decodeInPieces(utf8, 3, 0).text, fromUtf8) << "at " << at;
     }
 }
 

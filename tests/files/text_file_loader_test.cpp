@@ -216,6 +216,34 @@ TEST(LoadTextFile, NamesThePathAndTheReason)
     EXPECT_EQ(loadTextFile(writeFile(dir, QStringLiteral("late.txt"), lateNul)).outcome, LoadedFile::Outcome::Loaded);
 }
 
+// A file is read a few megabytes at a time: characters cut by the pieces'
+// ends come out whole, and a byte that is not UTF-8 long after the first
+// character outside ASCII (pieces before it already decoded) still turns the
+// whole file into Windows-1252, every byte a character.
+TEST(LoadTextFile, CharactersAcrossPiecesAndALateByteThatIsNotUtf8)
+{
+    QTemporaryDir dir;
+    std::string utf8(size_t(20) << 20, '7');
+    for (std::size_t at = size_t(1) << 20; at + 4 < utf8.size(); at += (size_t(1) << 20) + 1)
+        utf8.replace(at, 3, "\xE2\x82\xAC"); // a euro sign across every megabyte's end, one byte later each
+    const LoadedFile whole = loadTextFile(writeFile(dir, QStringLiteral("utf8.txt"), utf8));
+    ASSERT_EQ(whole.outcome, LoadedFile::Outcome::Loaded);
+    EXPECT_EQ(whole.encoding, TextEncoding::Utf8);
+    EXPECT_TRUE(whole.text == QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+
+    std::string late = utf8;
+    late.back() = '\x80';
+    const LoadedFile windows = loadTextFile(writeFile(dir, QStringLiteral("late.txt"), late));
+    ASSERT_EQ(windows.outcome, LoadedFile::Outcome::Loaded);
+    EXPECT_EQ(windows.encoding, TextEncoding::Windows1252);
+    ASSERT_EQ(windows.text.size(), qsizetype(late.size()));
+    QString expected = QString::fromLatin1(late.data(), qsizetype(late.size()));
+    for (QChar& c : expected)
+        if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
+            c = QChar(detail::windows1252(static_cast<unsigned char>(c.unicode())));
+    EXPECT_TRUE(windows.text == expected);
+}
+
 TEST(LoadTextFile, UnreadableFileSaysPermission)
 {
     if (geteuid() == 0)

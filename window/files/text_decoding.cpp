@@ -18,50 +18,100 @@ namespace {
 // How often a long decode asks whether to go on.
 constexpr qsizetype ProgressStep = qsizetype{4} << 20;
 
+// A big text gets room beyond its bytes for the text box's first gap, which
+// it opens when it takes the text over: without the room, growing the buffer
+// then copied the whole text (glibc's realloc did: taking 200 MB into the
+// box went from 3-4 s to 0.4 s on a loaded virtual machine).
+constexpr qsizetype BigText = qsizetype{1} << 20;
+constexpr qsizetype GapRoom = qsizetype{256} << 10;
+
 bool isAscii(char byte) noexcept
 {
     return static_cast<unsigned char>(byte) < 0x80;
 }
 
-// Asks `keepGoing` once `done` has passed the next step.
-class Checkpoints {
-public:
-    explicit Checkpoints(const std::function<bool(qsizetype)>& keepGoing) : keepGoing_(keepGoing) {}
-
-    bool keepGoing(qsizetype done)
-    {
-        if (!keepGoing_ || done < next_)
-            return true;
-        next_ = done + ProgressStep;
-        return keepGoing_(done);
+// Where the bytes end that make whole UTF-8 sequences: a sequence whose lead
+// byte is among the last three and whose length reaches past the end is
+// left for the next piece. Bytes that are not UTF-8 are left as they are;
+// the decoder finds them wherever they fall.
+qsizetype wholeSequencesEnd(QByteArrayView bytes) noexcept
+{
+    const qsizetype size = bytes.size();
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, size); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[size - back]);
+        if (byte < 0x80)
+            break;
+        if ((byte & 0xC0) == 0xC0) { // a lead byte
+            const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            return length > back ? size - back : size;
+        }
     }
+    return size;
+}
 
-private:
-    const std::function<bool(qsizetype)>& keepGoing_;
-    qsizetype next_ = 0;
-};
+} // namespace
 
-// UTF-8 from `start` on, where everything before it was ASCII (so the output
-// stands at the same index). False when the bytes are not valid UTF-8 or when
-// told to stop; `stopped` says which.
-bool decodeUtf8(QByteArrayView bytes, qsizetype start, QString& text, Checkpoints& checkpoints, bool& stopped)
+PieceDecoder::PieceDecoder(qsizetype expectedBytes)
+{
+    // Never more code units than bytes, in any of the encodings read here.
+    const qsizetype room = expectedBytes >= BigText ? GapRoom : 0;
+    decoded_.text = QString(expectedBytes + room, Qt::Uninitialized);
+    detail::adviseHugePages(decoded_.text.data(), decoded_.text.size() * 2);
+}
+
+char16_t* PieceDecoder::roomFor(qsizetype units)
+{
+    const qsizetype needed = length_ + units;
+    if (needed > decoded_.text.size()) { // the bytes outgrew what was expected
+        const qsizetype grown = std::max(needed, decoded_.text.size() * 2);
+        decoded_.text.resize(grown + (grown >= BigText ? GapRoom : 0));
+        detail::adviseHugePages(decoded_.text.data(), decoded_.text.size() * 2);
+    }
+    return reinterpret_cast<char16_t*>(decoded_.text.data()) + length_;
+}
+
+qsizetype PieceDecoder::decode(QByteArrayView bytes, bool last)
+{
+    if (reading_ == Reading::Mark) {
+        if (bytes.size() < 3 && !last)
+            return 0; // too few to tell a mark
+        const ByteOrderMark mark = byteOrderMark(bytes);
+        decoded_.encoding = mark.encoding;
+        markLength_ = mark.length;
+        reading_ = mark.encoding == TextEncoding::Utf16LittleEndian ? Reading::Utf16LittleEndian
+            : mark.encoding == TextEncoding::Utf16BigEndian         ? Reading::Utf16BigEndian
+                                                                    : Reading::Utf8;
+        taken_ = mark.length;
+        const qsizetype rest = decode(bytes.sliced(mark.length), last);
+        return rest < 0 ? rest : mark.length + rest;
+    }
+    switch (reading_) {
+    case Reading::Utf8:
+        return decodeUtf8(bytes, last);
+    case Reading::Utf16LittleEndian:
+    case Reading::Utf16BigEndian:
+        return decodeUtf16(bytes, last);
+    case Reading::Windows1252:
+    case Reading::Mark:
+        break;
+    }
+    return decodeWindows1252(bytes);
+}
+
+qsizetype PieceDecoder::decodeUtf8(QByteArrayView bytes, bool last)
 {
     const auto widen = detail::activeAsciiWidening();
     const char* in = bytes.data();
-    const qsizetype count = bytes.size();
-    char16_t* const out = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype count = last ? bytes.size() : wholeSequencesEnd(bytes);
+    char16_t* const out = roomFor(count);
     // Each run outside ASCII is whole sequences when the bytes are valid, so a
     // stateless decoder takes it alone; BOMs inside the text stay characters.
     QStringDecoder utf8(QStringConverter::Utf8,
                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    qsizetype i = start;
-    qsizetype o = start;
+    qsizetype i = 0;
+    qsizetype o = 0;
     while (i < count) {
-        if (!checkpoints.keepGoing(i)) {
-            stopped = true;
-            return false;
-        }
-        const qsizetype ascii = widen(in + i, std::min(count - i, ProgressStep), out + o);
+        const qsizetype ascii = widen(in + i, count - i, out + o);
         i += ascii;
         o += ascii;
         const qsizetype runStart = i;
@@ -69,57 +119,68 @@ bool decodeUtf8(QByteArrayView bytes, qsizetype start, QString& text, Checkpoint
             ++i;
         if (i == runStart)
             continue;
+        if (firstOutsideAscii_ < 0)
+            firstOutsideAscii_ = taken_ + runStart;
         const QChar* const end =
             utf8.appendToBuffer(reinterpret_cast<QChar*>(out + o), QByteArrayView(in + runStart, i - runStart));
-        if (utf8.hasError())
-            return false;
+        if (utf8.hasError()) {
+            // Not UTF-8 after all: everything before the first byte outside
+            // ASCII stands where it is, one code unit a byte, and the rest is
+            // read again from there as Windows-1252.
+            decoded_.encoding = TextEncoding::Windows1252;
+            reading_ = Reading::Windows1252;
+            length_ = firstOutsideAscii_ - markLength_;
+            taken_ = firstOutsideAscii_;
+            return -1;
+        }
         o = reinterpret_cast<const char16_t*>(end) - out;
     }
-    text.resize(o);
-    return true;
+    length_ += o;
+    taken_ += count;
+    return count;
 }
 
-// Windows-1252 from `start` on: one code unit a byte.
-bool decodeWindows1252(QByteArrayView bytes, qsizetype start, QString& text, Checkpoints& checkpoints)
+qsizetype PieceDecoder::decodeUtf16(QByteArrayView bytes, bool last)
+{
+    const qsizetype units = bytes.size() / 2;
+    const bool halfLeft = last && bytes.size() % 2 != 0;
+    char16_t* const out = roomFor(units + 1);
+    if (reading_ == Reading::Utf16BigEndian)
+        qFromBigEndian<char16_t>(bytes.data(), units, out);
+    else
+        qFromLittleEndian<char16_t>(bytes.data(), units, out);
+    length_ += units;
+    if (halfLeft) {
+        out[units] = u'\uFFFD'; // half a code unit: kept as "a character was here"
+        ++length_;
+    }
+    const qsizetype count = halfLeft ? bytes.size() : units * 2;
+    taken_ += count;
+    return count;
+}
+
+qsizetype PieceDecoder::decodeWindows1252(QByteArrayView bytes)
 {
     const auto widen = detail::activeAsciiWidening();
     const char* in = bytes.data();
     const qsizetype count = bytes.size();
-    char16_t* const out = reinterpret_cast<char16_t*>(text.data());
-    qsizetype i = start;
+    char16_t* const out = roomFor(count);
+    qsizetype i = 0;
     while (i < count) {
-        if (!checkpoints.keepGoing(i))
-            return false;
-        i += widen(in + i, std::min(count - i, ProgressStep), out + i);
+        i += widen(in + i, count - i, out + i);
         for (; i < count && !isAscii(in[i]); ++i)
             out[i] = detail::windows1252(static_cast<unsigned char>(in[i]));
     }
-    text.resize(count);
-    return true;
+    length_ += count;
+    taken_ += count;
+    return count;
 }
 
-bool decodeUtf16(QByteArrayView bytes, bool bigEndian, QString& text, Checkpoints& checkpoints)
+DecodedText PieceDecoder::finish() &&
 {
-    const qsizetype units = bytes.size() / 2;
-    char16_t* const out = reinterpret_cast<char16_t*>(text.data());
-    constexpr qsizetype StepUnits = ProgressStep / 2;
-    for (qsizetype done = 0; done < units; done += StepUnits) {
-        if (!checkpoints.keepGoing(done * 2))
-            return false;
-        const qsizetype n = std::min(StepUnits, units - done);
-        if (bigEndian)
-            qFromBigEndian<char16_t>(bytes.data() + done * 2, n, out + done);
-        else
-            qFromLittleEndian<char16_t>(bytes.data() + done * 2, n, out + done);
-    }
-    qsizetype length = units;
-    if (bytes.size() % 2 != 0)
-        out[length++] = u'\uFFFD'; // half a code unit: kept as "a character was here"
-    text.resize(length);
-    return true;
+    decoded_.text.resize(length_);
+    return std::move(decoded_);
 }
-
-} // namespace
 
 ByteOrderMark byteOrderMark(QByteArrayView bytes) noexcept
 {
@@ -134,36 +195,23 @@ ByteOrderMark byteOrderMark(QByteArrayView bytes) noexcept
 
 std::optional<DecodedText> decodeText(QByteArrayView bytes, const std::function<bool(qsizetype)>& keepGoing)
 {
-    const ByteOrderMark mark = byteOrderMark(bytes);
-    const QByteArrayView body = bytes.sliced(mark.length);
-    Checkpoints checkpoints(keepGoing);
-    // Never more code units than bytes, in any of the encodings read here;
-    // a big text gets room beyond that for the text box's first gap, which
-    // it opens when it takes the text over: without the room, growing the
-    // buffer then copied the whole text (glibc's realloc did: taking 200 MB
-    // into the box went from 3-4 s to 0.4 s on a loaded virtual machine).
-    constexpr qsizetype BigText = qsizetype{1} << 20;
-    constexpr qsizetype GapRoom = qsizetype{256} << 10;
-    const qsizetype room = body.size() >= BigText ? GapRoom : 0;
-    DecodedText decoded{QString(body.size() + room, Qt::Uninitialized), mark.encoding};
-    detail::adviseHugePages(decoded.text.data(), decoded.text.size() * 2);
-    if (mark.length > 0 && mark.encoding != TextEncoding::Utf8WithBom) {
-        if (!decodeUtf16(body, mark.encoding == TextEncoding::Utf16BigEndian, decoded.text, checkpoints))
+    // The bytes given a few megabytes at a time, so that a long decode can
+    // be stopped between them.
+    PieceDecoder decoder(bytes.size());
+    qsizetype at = 0;
+    for (;;) {
+        if (keepGoing && !keepGoing(at))
             return std::nullopt;
-        return decoded;
+        const qsizetype end = std::min(bytes.size(), at + ProgressStep);
+        const qsizetype taken = decoder.decode(bytes.sliced(at, end - at), end == bytes.size());
+        if (taken < 0) {
+            at = decoder.restartAt();
+            continue;
+        }
+        at += taken;
+        if (at == bytes.size())
+            return std::move(decoder).finish();
     }
-    bool stopped = false;
-    if (decodeUtf8(body, 0, decoded.text, checkpoints, stopped))
-        return decoded;
-    if (stopped)
-        return std::nullopt;
-    // Not UTF-8 after all: read it again from its first byte outside ASCII,
-    // where the output stands at the same index as the input.
-    const auto firstOutside = std::find_if_not(body.begin(), body.end(), isAscii) - body.begin();
-    decoded.encoding = TextEncoding::Windows1252;
-    if (!decodeWindows1252(body, firstOutside, decoded.text, checkpoints))
-        return std::nullopt;
-    return decoded;
 }
 
 DecodedText decodeText(QByteArrayView bytes)

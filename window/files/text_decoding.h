@@ -35,6 +35,46 @@ struct DecodedText {
 [[nodiscard]] std::optional<DecodedText> decodeText(QByteArrayView bytes,
                                                     const std::function<bool(qsizetype bytesDone)>& keepGoing);
 
+// The same decoding for bytes that come a piece at a time: a file read in
+// pieces is never held whole beside its text, a third less fresh memory for a
+// big file. Each call takes the next bytes and decodes as many as make whole
+// characters (a UTF-8 sequence or a UTF-16 code unit cut by the end of the
+// piece waits for the next); the bytes not taken must start the next piece.
+// Fed the same bytes, it gives the text decodeText gives.
+class PieceDecoder {
+public:
+    // `expectedBytes`: the whole length when known (0 when not), so that the
+    // text is made once with room enough.
+    explicit PieceDecoder(qsizetype expectedBytes);
+
+    // How many of `bytes` were decoded; `last` when no more will come, and
+    // then all are. -1 when bytes taken as UTF-8 turn out not to be: the
+    // bytes must then come again from byte restartAt() of the whole (those
+    // before it were ASCII and stay), and are read as Windows-1252.
+    [[nodiscard]] qsizetype decode(QByteArrayView bytes, bool last);
+    [[nodiscard]] qsizetype restartAt() const noexcept { return firstOutsideAscii_; }
+    // The bytes taken so far, from the start of the whole.
+    [[nodiscard]] qsizetype taken() const noexcept { return taken_; }
+
+    // The text, once the last piece is decoded.
+    [[nodiscard]] DecodedText finish() &&;
+
+private:
+    enum class Reading { Mark, Utf8, Utf16LittleEndian, Utf16BigEndian, Windows1252 };
+
+    qsizetype decodeUtf8(QByteArrayView bytes, bool last);
+    qsizetype decodeUtf16(QByteArrayView bytes, bool last);
+    qsizetype decodeWindows1252(QByteArrayView bytes);
+    char16_t* roomFor(qsizetype units); // where the next units go, the text grown when short
+
+    DecodedText decoded_;
+    Reading reading_ = Reading::Mark;
+    qsizetype length_ = 0; // code units written
+    qsizetype taken_ = 0;
+    qsizetype markLength_ = 0;
+    qsizetype firstOutsideAscii_ = -1;
+};
+
 // The byte-order mark at the start of `bytes`, if any, and its length.
 struct ByteOrderMark {
     TextEncoding encoding = TextEncoding::Utf8;

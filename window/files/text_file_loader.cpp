@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -94,10 +95,116 @@ void normaliseLineEnds(QString& text)
     text.resize(out - begin);
 }
 
+namespace {
+
+using Cancelling = std::function<bool()>;
+
+// A pipe or a device, whose size is not known and which cannot be read
+// twice: its bytes are read whole, then decoded.
+LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, const Cancelling& cancelling)
+{
+    QByteArray bytes;
+    qsizetype capacity = ReadPiece;
+    bytes.resize(capacity);
+    qsizetype size = 0;
+    for (;;) {
+        if (cancelling())
+            return cancelled();
+        if (size == capacity) {
+            capacity *= 2;
+            if (!fitsInMemory(capacity))
+                return failed(FileOpening::tooLargeMessage(path));
+            bytes.resize(capacity);
+            detail::adviseHugePages(bytes.data(), capacity);
+        }
+        const qint64 got = file.read(bytes.data() + size, capacity - size);
+        if (got < 0)
+            return failed(FileOpening::readFailedMessage(path, file.errorString()));
+        if (got == 0)
+            break;
+        const bool sniffing = size < TextSniffLength;
+        size += static_cast<qsizetype>(got);
+        if (sniffing && size >= TextSniffLength && looksBinary(QByteArrayView(bytes.data(), size)))
+            return failed(FileOpening::notTextMessage(path)); // before reading the rest
+    }
+    bytes.resize(size);
+    if (looksBinary(bytes))
+        return failed(FileOpening::notTextMessage(path));
+
+    const qsizetype total = std::max<qsizetype>(bytes.size(), 1);
+    std::optional<DecodedText> decoded = decodeText(bytes, [&](qsizetype done) {
+        report(static_cast<int>(done * 95 / total));
+        return !cancelling();
+    });
+    if (!decoded)
+        return cancelled();
+    LoadedFile result;
+    result.outcome = LoadedFile::Outcome::Loaded;
+    result.encoding = decoded->encoding;
+    result.text = std::move(decoded->text);
+    return result;
+}
+
+// A file of known size, read a piece at a time through the decoder, so that
+// its bytes are never held whole beside their text: for a big file a third
+// less fresh memory, which on a virtual machine is most of an open's time.
+LoadedFile readInPieces(QFile& file, qint64 expected, const QString& path, ProgressReport& report,
+                        const Cancelling& cancelling)
+{
+    PieceDecoder decoder(static_cast<qsizetype>(expected));
+    // A piece, after the few bytes of a character the last piece cut.
+    constexpr qsizetype Carried = 4;
+    QByteArray buffer(ReadPiece + Carried, Qt::Uninitialized);
+    qsizetype held = 0;
+    bool first = true;
+    for (;;) {
+        if (cancelling())
+            return cancelled();
+        // Whole pieces but the last, so that the last is known as such.
+        qsizetype size = held;
+        bool end = false;
+        while (size < held + ReadPiece) {
+            const qint64 got = file.read(buffer.data() + size, held + ReadPiece - size);
+            if (got < 0)
+                return failed(FileOpening::readFailedMessage(path, file.errorString()));
+            if (got == 0) {
+                end = true;
+                break;
+            }
+            size += static_cast<qsizetype>(got);
+        }
+        if (first && looksBinary(QByteArrayView(buffer.data(), std::min(size, TextSniffLength))))
+            return failed(FileOpening::notTextMessage(path));
+        first = false;
+
+        const qsizetype taken = decoder.decode(QByteArrayView(buffer.data(), size), end);
+        if (taken < 0) { // not UTF-8 after all: read again from where it stopped being ASCII
+            if (!file.seek(decoder.restartAt()))
+                return failed(FileOpening::readFailedMessage(path, file.errorString()));
+            held = 0;
+            continue;
+        }
+        if (end)
+            break;
+        held = size - taken;
+        Q_ASSERT(held <= Carried);
+        std::memmove(buffer.data(), buffer.data() + taken, static_cast<std::size_t>(held));
+        report(static_cast<int>(decoder.taken() * 95 / std::max<qint64>(expected, decoder.taken() + 1)));
+    }
+    LoadedFile result;
+    result.outcome = LoadedFile::Outcome::Loaded;
+    DecodedText decoded = std::move(decoder).finish();
+    result.encoding = decoded.encoding;
+    result.text = std::move(decoded.text);
+    return result;
+}
+
+} // namespace
+
 LoadedFile loadTextFile(const QString& path, const std::function<void(int)>& progress,
                         const std::atomic<bool>* cancelRequested)
 {
-    const auto cancelling = [cancelRequested] {
+    const Cancelling cancelling = [cancelRequested] {
         return cancelRequested != nullptr && cancelRequested->load(std::memory_order_relaxed);
     };
     ProgressReport report(progress);
@@ -106,59 +213,17 @@ LoadedFile loadTextFile(const QString& path, const std::function<void(int)>& pro
     QFile file;
     if (const QString problem = FileOpening::open(file, path); !problem.isEmpty())
         return failed(problem);
-    // The size read so far guides the progress bar; a pipe or a device has
-    // none, and is read to its end all the same.
+    // A file's size guides the progress bar and sizes the text; a pipe or a
+    // device has none, and is read to its end all the same.
     const qint64 expected = file.isSequential() ? 0 : file.size();
     if (!fitsInMemory(expected))
         return failed(FileOpening::tooLargeMessage(path));
 
-    QByteArray bytes;
     try {
-        // Room for the whole file and one byte more, where the read that
-        // finds the end lands: a file of known size is never moved.
-        qsizetype capacity = static_cast<qsizetype>(expected) + 1;
-        bytes.resize(capacity);
-        detail::adviseHugePages(bytes.data(), capacity);
-        qsizetype size = 0;
-        for (;;) {
-            if (cancelling())
-                return cancelled();
-            if (size == capacity) { // a pipe, or a file that grew
-                capacity = std::max(capacity * 2, size + ReadPiece);
-                if (!fitsInMemory(capacity))
-                    return failed(FileOpening::tooLargeMessage(path));
-                bytes.resize(capacity);
-                detail::adviseHugePages(bytes.data(), capacity);
-            }
-            const qint64 got = file.read(bytes.data() + size, std::min(ReadPiece, capacity - size));
-            if (got < 0)
-                return failed(FileOpening::readFailedMessage(path, file.errorString()));
-            if (got == 0)
-                break;
-            const bool sniffing = size < TextSniffLength;
-            size += static_cast<qsizetype>(got);
-            if (sniffing && size >= TextSniffLength && looksBinary(QByteArrayView(bytes.data(), size)))
-                return failed(FileOpening::notTextMessage(path)); // before reading the rest
-            if (expected > 0)
-                report(static_cast<int>(size * 50 / std::max<qint64>(expected, size)));
-        }
-        bytes.resize(size);
-        if (looksBinary(bytes))
-            return failed(FileOpening::notTextMessage(path));
-
-        const qsizetype total = std::max<qsizetype>(bytes.size(), 1);
-        std::optional<DecodedText> decoded = decodeText(bytes, [&](qsizetype done) {
-            report(50 + static_cast<int>(done * 45 / total));
-            return !cancelling();
-        });
-        if (!decoded)
-            return cancelled();
-        bytes = QByteArray(); // the text holds it all now
-
-        LoadedFile result;
-        result.outcome = LoadedFile::Outcome::Loaded;
-        result.encoding = decoded->encoding;
-        result.text = std::move(decoded->text);
+        LoadedFile result = file.isSequential() ? readWhole(file, path, report, cancelling)
+                                                : readInPieces(file, expected, path, report, cancelling);
+        if (result.outcome != LoadedFile::Outcome::Loaded)
+            return result;
         result.csv = isCsvFile(path);
         if (result.csv)
             convertCsvToTabs(result.text);
