@@ -99,9 +99,19 @@ namespace {
 
 using Cancelling = std::function<bool()>;
 
+// Whether a carriage return may be among the bytes: the CR byte, in UTF-8
+// and Windows-1252 that character alone, in UTF-16 maybe half of another.
+// Looked for in the bytes as they are read, so that a text without any is
+// not searched again whole for line ends to make LF.
+bool mayHoldCarriageReturn(QByteArrayView bytes) noexcept
+{
+    return std::memchr(bytes.data(), '\r', static_cast<std::size_t>(bytes.size())) != nullptr;
+}
+
 // A pipe or a device, whose size is not known and which cannot be read
 // twice: its bytes are read whole, then decoded.
-LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, const Cancelling& cancelling)
+LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, const Cancelling& cancelling,
+                     bool& carriageReturns)
 {
     QByteArray bytes;
     qsizetype capacity = ReadPiece;
@@ -130,6 +140,7 @@ LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, c
     bytes.resize(size);
     if (looksBinary(bytes))
         return failed(FileOpening::notTextMessage(path));
+    carriageReturns = mayHoldCarriageReturn(bytes);
 
     const qsizetype total = std::max<qsizetype>(bytes.size(), 1);
     std::optional<DecodedText> decoded = decodeText(bytes, [&](qsizetype done) {
@@ -149,7 +160,7 @@ LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, c
 // its bytes are never held whole beside their text: for a big file a third
 // less fresh memory, which on a virtual machine is most of an open's time.
 LoadedFile readInPieces(QFile& file, qint64 expected, const QString& path, ProgressReport& report,
-                        const Cancelling& cancelling)
+                        const Cancelling& cancelling, bool& carriageReturns)
 {
     PieceDecoder decoder(static_cast<qsizetype>(expected));
     // A piece, after the few bytes of a character the last piece cut.
@@ -176,6 +187,7 @@ LoadedFile readInPieces(QFile& file, qint64 expected, const QString& path, Progr
         if (first && looksBinary(QByteArrayView(buffer.data(), std::min(size, TextSniffLength))))
             return failed(FileOpening::notTextMessage(path));
         first = false;
+        carriageReturns = carriageReturns || mayHoldCarriageReturn(QByteArrayView(buffer.data(), size));
 
         const qsizetype taken = decoder.decode(QByteArrayView(buffer.data(), size), end);
         if (taken < 0) { // not UTF-8 after all: read again from where it stopped being ASCII
@@ -220,14 +232,16 @@ LoadedFile loadTextFile(const QString& path, const std::function<void(int)>& pro
         return failed(FileOpening::tooLargeMessage(path));
 
     try {
-        LoadedFile result = file.isSequential() ? readWhole(file, path, report, cancelling)
-                                                : readInPieces(file, expected, path, report, cancelling);
+        bool carriageReturns = false;
+        LoadedFile result = file.isSequential()
+            ? readWhole(file, path, report, cancelling, carriageReturns)
+            : readInPieces(file, expected, path, report, cancelling, carriageReturns);
         if (result.outcome != LoadedFile::Outcome::Loaded)
             return result;
         result.csv = isCsvFile(path);
         if (result.csv)
             convertCsvToTabs(result.text);
-        else
+        else if (carriageReturns)
             normaliseLineEnds(result.text);
         if (cancelling())
             return cancelled();
