@@ -734,7 +734,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         if (bar == nullptr || bar == chartFrame_ || !chartDetails_->hasChart() || click->button() != Qt::LeftButton ||
             !bar->rect().contains(click->position().toPoint()))
             return false;
-        numberFinder_->findFirst(digitAt(bar->mapTo(this, bar->rect().center())));
+        const int digit = digitAt(bar->mapTo(this, bar->rect().center()));
+        chartFocus_->moveTo(digit); // the keys go on from the digit clicked
+        numberFinder_->findFirst(digit);
         return true;
     }
     case QEvent::ContextMenu: {
@@ -751,7 +753,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         const QPoint onForm = mapFromGlobal(menuEvent->globalPos());
         if (!isOverChart(onForm))
             return false;
-        showChartMenu(menuEvent->globalPos(), digitAt(onForm));
+        // The ring, where the chart has the focus, goes to the digit the menu
+        // is for, not the one the keys left it on.
+        const int digit = digitAt(onForm);
+        if (digit != 0 && chartDetails_->hasChart())
+            chartFocus_->moveTo(digit);
+        showChartMenu(menuEvent->globalPos(), digit);
         return true;
     }
     case QEvent::ShortcutOverride: // claim Ctrl+C before any shortcut does

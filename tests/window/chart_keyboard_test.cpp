@@ -196,6 +196,37 @@ TEST_F(ChartKeyboardTest, ARingInTheHighlightColourShowsTheCurrentDigit)
     EXPECT_FALSE(ring->isVisible());
 }
 
+// A right-click opens the menu of the digit under the pointer, and a click
+// finds its numbers: the ring and the keys go on from that digit, not from
+// the one the keys last left.
+TEST_F(ChartKeyboardTest, TheRingFollowsTheDigitClickedOrRightClicked)
+{
+    go(Twelve);
+    frame()->setFocus();
+    QApplication::processEvents();
+    auto* ring = form.findChild<QWidget*>(QStringLiteral("ChartFocusRing"));
+    ASSERT_NE(ring, nullptr);
+    const auto ringed = [&](int digit) {
+        return ring->isVisible() &&
+            ring->geometry().contains(bar("Label2", digit)->geometry().united(bar("Label3", digit)->geometry()));
+    };
+    ASSERT_TRUE(ringed(1));
+
+    const QStringList items = openMenuOn(bar("Label3", 7));
+    EXPECT_TRUE(items.filter(QStringLiteral("7")).size() > 0) << items.join(u'|').toStdString();
+    EXPECT_EQ(form.findChild<ChartFocus*>()->current(), 7);
+    form.activateWindow(); // back from the menu, as the desktop does
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    frame()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(ringed(7)) << frame()->hasFocus();
+
+    frame()->setFocus();
+    QTest::mouseClick(bar("Label2", 4), Qt::LeftButton);
+    EXPECT_EQ(form.findChild<ChartFocus*>()->current(), 4);
+    EXPECT_EQ(text1()->selectedText(), "41");
+}
+
 TEST_F(ChartKeyboardTest, EnterOrSpaceOnADigitFindsItsNumbers)
 {
     go(Twelve);
