@@ -20,6 +20,9 @@ struct DigitFit {
 
     // Beyond the two-sided 5% point of the normal distribution.
     [[nodiscard]] bool standsOut() const noexcept { return z > 1.96; }
+    // z with the direction: above zero when the digit leads more often than
+    // the law expects, below when less often.
+    [[nodiscard]] double signedZ() const noexcept { return observedShare < expectedShare ? -z : z; }
 };
 
 // The usual reading of the mean absolute deviation for first digits.

@@ -9,11 +9,10 @@
 // What the window needs: a click on a bar (the first number from the top, and
 // "k of n" for it) well under 50 ms; "k of n" at most one pass over the text
 // before the cursor; copying every number leading with a digit from 20 MiB
-// well under a second; a column of 2 million lines selected within 200 ms.
+// well under a second. A column of 2 million lines is timed in
+// bench/column_bench.cpp.
 
-#include "analysis/find/cell_column.h"
 #include "analysis/find/number_extents.h"
-#include "analysis/scan/number_scan.h"
 
 #include "bench/append_number.h"
 
@@ -34,7 +33,6 @@ using vorlind::bench::appendNumber;
 
 std::size_t PasteBytes = 200U << 20;
 constexpr std::size_t CopyBytes = 20U << 20;
-constexpr std::size_t ColumnBytes = 200'000'000; // a table of 200 MB in UTF-16
 constexpr int Digit = 7;
 constexpr char AbsentByte = '\x01'; // memchr reads every byte
 
@@ -212,52 +210,6 @@ void registerFor(const char* reading, Text text, Text noNines)
 
 // ---- Select Column -----------------------------------------------------------
 
-// A table of 200 MB in UTF-16 (about 2 million ledger lines): its amounts'
-// column visited, as Select Column and its copy read it, timed back to back
-// with one scan for leading digits over the same units (the pass Go makes),
-// taking turns at going first. x_scan above 1: the column costs less than
-// that scan.
-void registerColumn()
-{
-    benchmark::RegisterBenchmark("select_column_of_2M_lines/utf16",
-                                 [](benchmark::State& state) {
-                                     static const std::u16string table =
-                                         widened(ledger(ColumnBytes / sizeof(char16_t)));
-                                     const std::u16string_view text = table;
-                                     std::chrono::duration<double> scanTime{0};
-                                     std::chrono::duration<double> columnTime{0};
-                                     bool scanFirst = true;
-                                     std::size_t cells = 0;
-                                     for (auto _ : state) {
-                                         const auto timeScan = [&] {
-                                             const auto start = Clock::now();
-                                             benchmark::DoNotOptimize(vorlind::scanLeadingDigits(text).total);
-                                             scanTime += Clock::now() - start;
-                                         };
-                                         if (scanFirst)
-                                             timeScan();
-                                         const auto start = Clock::now();
-                                         cells = 0;
-                                         vorlind::visitCellColumn(text, 2, [&](vorlind::CellRange) { ++cells; });
-                                         benchmark::DoNotOptimize(cells);
-                                         const std::chrono::duration<double> took = Clock::now() - start;
-                                         if (!scanFirst)
-                                             timeScan();
-                                         scanFirst = !scanFirst;
-                                         columnTime += took;
-                                         state.SetIterationTime(took.count());
-                                     }
-                                     state.counters["x_scan"] = scanTime.count() / columnTime.count();
-                                     state.counters["cells"] = static_cast<double>(cells);
-                                     state.counters["MB"] = static_cast<double>(text.size() * sizeof(char16_t)) / 1e6;
-                                 })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(5)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -274,7 +226,6 @@ int main(int argc, char** argv)
                 vorlind::numbersLeadingWith(p.bytes, Digit).size(), Digit);
     registerFor<std::u16string_view>("utf16", p.units, p.noNinesUnits);
     registerFor<std::string_view>("bytes", p.bytes, p.noNines);
-    registerColumn();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -26,20 +26,8 @@ cleanup() {
 trap cleanup EXIT
 file="$scratch/ledger.txt"
 
-# The ledger lines of bench/table_vs_wc.sh: dates, references, grouped
-# amounts, a word and a euro sign in UTF-8.
-LC_ALL=C awk 'BEGIN {
-    srand(2026)
-    while (bytes < 1048576) {
-        line = sprintf("2024-%02d-%02d\tInvoice %d\t%d,%03d.%02d \xe2\x82\xac\tpaid\n",
-                       1 + int(rand() * 12), 1 + int(rand() * 28), 1000 + int(rand() * 90000),
-                       int(rand() * 999), int(rand() * 1000), int(rand() * 100))
-        printf "%s", line
-        bytes += length(line)
-    }
-}' >"$scratch/block"
-for ((i = 0; i < size_mib; i++)); do cat "$scratch/block"; done >"$file"
-cat "$file" >/dev/null # into the page cache
+source bench/ledger.sh
+make_ledger "$file" "$size_mib"
 
 if [ -z "${DISPLAY:-}" ]; then
     for number in $(seq 90 120); do

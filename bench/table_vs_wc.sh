@@ -19,20 +19,8 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 file="$scratch/ledger.txt"
 
-# A mebibyte of ledger lines, repeated: dates, references, grouped amounts,
-# a word or two and a euro sign in UTF-8.
-awk 'BEGIN {
-    srand(2026)
-    while (bytes < 1048576) {
-        line = sprintf("2024-%02d-%02d\tInvoice %d\t%d,%03d.%02d \xe2\x82\xac\tpaid\n",
-                       1 + int(rand() * 12), 1 + int(rand() * 28), 1000 + int(rand() * 90000),
-                       int(rand() * 999), int(rand() * 1000), int(rand() * 100))
-        printf "%s", line
-        bytes += length(line)
-    }
-}' >"$scratch/block"
-for ((i = 0; i < size_mib; i++)); do cat "$scratch/block"; done >"$file"
-cat "$file" >/dev/null # into the page cache
+source bench/ledger.sh
+make_ledger "$file" "$size_mib"
 
 # Elapsed time and CPU time (user + system) of one run: on a shared machine
 # the elapsed time also holds the waits for a CPU, the CPU time does not.

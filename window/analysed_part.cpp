@@ -37,7 +37,7 @@ QString selectionDescription(LineSpan lines)
     return QCoreApplication::translate("AnalysedPart", "the selection, %1").arg(linesText(lines));
 }
 
-QString columnDescription(int column, QStringView firstCell, LineSpan lines)
+QString columnDescription(int column, QStringView firstCell, LineSpan lines, qsizetype secondCellLine)
 {
     const QStringView name = firstCell.trimmed();
     const bool named = !name.isEmpty() &&
@@ -45,7 +45,7 @@ QString columnDescription(int column, QStringView firstCell, LineSpan lines)
     if (!named)
         return QCoreApplication::translate("AnalysedPart", "column %1, %2").arg(column).arg(linesText(lines));
     if (lines.last > lines.first)
-        ++lines.first;
+        lines.first = secondCellLine;
     QString shown = name.size() > LongestName ? name.left(LongestName - 1).toString() + QChar(0x2026) : name.toString();
     return QCoreApplication::translate("AnalysedPart", "column %1 (%2), %3")
         .arg(QString::number(column), shown, linesText(lines));

@@ -29,9 +29,10 @@ struct AnalysedPart {
 // "the selection, lines 14-80", or "the selection, line 14".
 [[nodiscard]] QString selectionDescription(LineSpan lines);
 
-// "column 3 (Amount), lines 2-1,001". `firstCell` names the column when it
-// holds no number; its line is then left out of the span, which gives the
-// lines of the column's cells from first to last.
-[[nodiscard]] QString columnDescription(int column, QStringView firstCell, LineSpan lines);
+// "column 3 (Amount), lines 2-1,001". `lines` are those of the column's
+// first and last cells. `firstCell` names the column when it holds no
+// number; the span then starts at the line of the second cell (lines with
+// fewer cells may stand between), unless the name is the only cell.
+[[nodiscard]] QString columnDescription(int column, QStringView firstCell, LineSpan lines, qsizetype secondCellLine);
 
 } // namespace vorlind

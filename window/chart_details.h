@@ -88,7 +88,6 @@ private:
 
     QWidget* form_;
     const forms::FormLabel* frame_;
-    LeadingDigitTally tally_;
     FitStatistics fit_;
     PerMilleShares actual_;
 };

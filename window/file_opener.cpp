@@ -14,8 +14,9 @@ namespace {
 // A quick open shows no dialog at all.
 constexpr int ProgressDelayMs = 400;
 
-} // namespace
-
+// The texts of `paths` one after another, each from the start of a line:
+// Loaded, or the first file's failure, or Cancelled. Runs on the reading
+// thread; `progress` gets the part of all the files done, in per cent.
 LoadedFile loadTextFiles(const QStringList& paths, const std::function<void(int)>& progress,
                          const std::atomic<bool>* cancelRequested)
 {
@@ -34,8 +35,6 @@ LoadedFile loadTextFiles(const QStringList& paths, const std::function<void(int)
             return file;
         if (i == 0) {
             all.text = std::move(file.text); // one file: no copy
-            all.encoding = file.encoding;
-            all.csv = file.csv;
             continue;
         }
         if (!all.text.isEmpty() && !all.text.endsWith(u'\n'))
@@ -44,6 +43,8 @@ LoadedFile loadTextFiles(const QStringList& paths, const std::function<void(int)
     }
     return all;
 }
+
+} // namespace
 
 FileOpener::FileOpener(QWidget* window) : QObject(window), window_(window)
 {

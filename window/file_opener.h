@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <atomic>
-#include <functional>
 #include <utility>
 
 class QProgressDialog;
@@ -66,11 +65,5 @@ private:
     LoadedFile result_;
     QString text_;
 };
-
-// The texts of `paths` one after another, each from the start of a line:
-// Loaded, or the first file's failure, or Cancelled. Runs on any thread;
-// `progress` gets the part of all the files done, in per cent.
-[[nodiscard]] LoadedFile loadTextFiles(const QStringList& paths, const std::function<void(int percent)>& progress,
-                                       const std::atomic<bool>* cancelRequested);
 
 } // namespace vorlind

@@ -10,13 +10,6 @@ constexpr double FivePercent = 0.05;
 // z is written with two decimals, so below this it reads as zero.
 constexpr double ZeroAtTwoDecimals = 0.005;
 
-// z carries the direction: above zero when the digit leads more often than
-// the law expects.
-[[nodiscard]] double directedZ(const DigitFit& d) noexcept
-{
-    return d.observedShare < d.expectedShare ? -d.z : d.z;
-}
-
 } // namespace
 
 QString FitWording::count(std::int64_t value) const
@@ -36,7 +29,7 @@ QString FitWording::percent(double share) const
 
 QString FitWording::signedZ(const DigitFit& digit) const
 {
-    const double z = directedZ(digit);
+    const double z = digit.signedZ();
     if (std::abs(z) < ZeroAtTwoDecimals)
         return decimal(0, 2);
     const QString text = decimal(std::abs(z), 2);
@@ -71,7 +64,7 @@ QString FitWording::digitSummary(const FitStatistics& fit, int digit) const
     text += tr("Actual %1, expected %2").arg(percent(d.observedShare), percent(d.expectedShare)) + u'\n';
     text += tr("Expected count %1").arg(decimal(d.expectedCount, 1)) + u'\n';
     text += tr("z = %1").arg(signedZ(d));
-    const double z = directedZ(d);
+    const double z = d.signedZ();
     if (std::abs(z) >= ZeroAtTwoDecimals)
         text += z > 0 ? tr(" (above expected)") : tr(" (below expected)");
     if (d.standsOut())
@@ -112,7 +105,7 @@ QString FitWording::spreadsheetTable(const FitStatistics& fit, const PerMilleSha
     QString text = tr("Digit") + u'\t' + tr("Count") + u'\t' + tr("Actual \u2030") + u'\t' + tr("Expected \u2030") +
         u'\t' + tr("z") + u'\n';
     for (int d = FirstDigit; d <= LastDigit; ++d) {
-        const double z = directedZ(fit.digits[d]);
+        const double z = fit.digits[d].signedZ();
         const QString zCell = std::abs(z) < ZeroAtTwoDecimals ? cellDecimal(0, 2) : cellDecimal(z, 2);
         text += QString::number(d) + u'\t' + QString::number(fit.digits[d].count) + u'\t' + QString::number(actual[d]) +
             u'\t' + QString::number(ExpectedPerMille[d]) + u'\t' + zCell + u'\n';

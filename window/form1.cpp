@@ -346,7 +346,7 @@ void Form1::pasteAsTableClick()
         return;
     }
     convertCsvToTabs(text);
-    textBox_->replace(textBox_->selectionStart(), textBox_->selectionEnd(), text);
+    textBox_->replace(textBox_->selectionStart(), textBox_->selectionEnd(), std::move(text));
     forgetStaleFinding();
     forms::setMousePointer(*this, MousePointer::Default);
 }
@@ -398,9 +398,10 @@ AnalysedPart Form1::columnPart(qsizetype column) const
         return QStringView(whole).sliced(static_cast<qsizetype>(cell.begin),
                                          static_cast<qsizetype>(cell.end - cell.begin));
     };
-    const LineSpan lines{textBox_->lineOf(static_cast<qsizetype>(cells.front().begin)) + 1,
-                         textBox_->lineOf(static_cast<qsizetype>(cells.back().begin)) + 1};
-    part.description = columnDescription(static_cast<int>(column) + 1, at(cells.front()), lines);
+    const auto lineOf = [this](TextRange cell) { return textBox_->lineOf(static_cast<qsizetype>(cell.begin)) + 1; };
+    const LineSpan lines{lineOf(cells.front()), lineOf(cells.back())};
+    const qsizetype secondCellLine = cells.size() > 1 ? lineOf(cells[1]) : lines.first;
+    part.description = columnDescription(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
     part.ranges = std::move(cells);
     return part;
 }

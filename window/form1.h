@@ -49,7 +49,6 @@
 #include "window/analysed_part.h"
 #include "window/forms/form.h"
 
-class QAction;
 #include <QStringList>
 
 class QAction;
@@ -147,7 +146,6 @@ private:
     [[nodiscard]] QString frameVerdict(const QString& verdict, const AnalysedPart& part) const;
     // A short note beside the text box's caret, said to a screen reader too.
     void tellAtCaret(const QString& words);
-    void drawChart(const LeadingDigitTally& tally);
     // The files' text, read: into the box as one step that undoes, then Go.
     void filesOpened();
     // A drag that carries files from this machine (a file manager's) is taken

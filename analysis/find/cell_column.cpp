@@ -1,12 +1,8 @@
 #include "analysis/find/cell_column.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
+#include "analysis/find/units_of.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <algorithm>
 
 namespace vorlind {
 
@@ -20,25 +16,6 @@ constexpr char16_t CarriageReturn = u'\r';
 {
     const std::size_t feed = text.substr(0, std::min(position, text.size())).rfind(LineFeed);
     return feed == std::u16string_view::npos ? 0 : feed + 1;
-}
-
-// Which of sixteen units are tabs or line feeds, as bits.
-[[nodiscard]] std::uint32_t specialsIn(const char16_t* units) noexcept
-{
-#if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi16(static_cast<short>(Tab));
-    const __m128i feed = _mm_set1_epi16(static_cast<short>(LineFeed));
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 8));
-    const __m128i lowHits = _mm_or_si128(_mm_cmpeq_epi16(low, tab), _mm_cmpeq_epi16(low, feed));
-    const __m128i highHits = _mm_or_si128(_mm_cmpeq_epi16(high, tab), _mm_cmpeq_epi16(high, feed));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lowHits, highHits)));
-#else
-    std::uint32_t found = 0;
-    for (unsigned i = 0; i < 16; ++i)
-        found |= static_cast<std::uint32_t>(units[i] == Tab || units[i] == LineFeed) << i;
-    return found;
-#endif
 }
 
 [[nodiscard]] std::size_t lineEndOf(std::u16string_view text, std::size_t position) noexcept
@@ -91,13 +68,7 @@ void visitCellColumn(std::u16string_view text, std::size_t index, const std::fun
             begin = at + 1;
         }
     };
-    std::size_t block = 0;
-    for (; block + 16 <= size; block += 16)
-        for (std::uint32_t found = specialsIn(data + block); found != 0; found &= found - 1)
-            special(block + static_cast<std::size_t>(std::countr_zero(found)));
-    for (; block < size; ++block)
-        if (data[block] == Tab || data[block] == LineFeed)
-            special(block);
+    forEachUnitOf(data, size, Tab, LineFeed, special);
     const bool lastLineOpen = size > 0 && data[size - 1] != LineFeed; // a line feed at the end starts no line
     if (lastLineOpen && tabs == index)
         take(size);

@@ -312,6 +312,7 @@ struct ColumnCase {
     int column;
     const char16_t* firstCell;
     LineSpan lines;
+    qsizetype secondCellLine;
     const char16_t* description;
 };
 
@@ -320,19 +321,22 @@ struct ColumnCase {
 TEST(AnalysedPartWords, SayWhichColumnOrSelection)
 {
     const ColumnCase cases[] = {
-        {"named", 3, u"Amount", {1, 1001}, u"column 3 (Amount), lines 2-1,001"},
-        {"header_with_a_number", 3, u"2024", {1, 1001}, u"column 3, lines 1-1,001"},
-        {"blank_header", 2, u"  ", {4, 9}, u"column 2, lines 4-9"},
-        {"header_trimmed", 1, u" Net pay\t", {10, 12}, u"column 1 (Net pay), lines 11-12"},
-        {"header_alone", 1, u"Amount", {5, 5}, u"column 1 (Amount), line 5"},
+        {"named", 3, u"Amount", {1, 1001}, 2, u"column 3 (Amount), lines 2-1,001"},
+        {"header_with_a_number", 3, u"2024", {1, 1001}, 2, u"column 3, lines 1-1,001"},
+        {"blank_header", 2, u"  ", {4, 9}, 5, u"column 2, lines 4-9"},
+        {"header_trimmed", 1, u" Net pay\t", {10, 12}, 11, u"column 1 (Net pay), lines 11-12"},
+        {"header_alone", 1, u"Amount", {5, 5}, 5, u"column 1 (Amount), line 5"},
+        {"lines_without_the_column_after_the_header", 3, u"Amount", {1, 9}, 4, u"column 3 (Amount), lines 4-9"},
         {"long_header_is_cut",
          2,
          u"A header that runs on far longer than any column name should",
          {1, 3},
+         2,
          u"column 2 (A header that runs on far longer than a\u2026), lines 2-3"},
     };
     for (const ColumnCase& c : cases) {
-        EXPECT_EQ(columnDescription(c.column, QStringView(c.firstCell), c.lines), QString::fromUtf16(c.description))
+        EXPECT_EQ(columnDescription(c.column, QStringView(c.firstCell), c.lines, c.secondCellLine),
+                  QString::fromUtf16(c.description))
             << c.name;
     }
     EXPECT_EQ(selectionDescription({14, 80}), "the selection, lines 14-80");

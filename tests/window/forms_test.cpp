@@ -135,17 +135,27 @@ TEST(Form, ScaleComesFromTheFontAsResolvedForTheWindowsScreen)
 TEST(MousePointer, SettingItTwiceIsUndoneByOneDefault)
 {
     TestForm form;
+    // A control with a pointer of its own (a text box's I-beam) is covered
+    // by the hourglass too, and gets its own back; one without keeps none.
+    auto* text = new QWidget(&form);
+    text->setCursor(Qt::IBeamCursor);
+    auto* plain = new QWidget(&form);
     setMousePointer(form, MousePointer::Hourglass);
     setMousePointer(form, MousePointer::Hourglass);
     EXPECT_EQ(mousePointer(form), MousePointer::Hourglass);
     EXPECT_EQ(form.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(text->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(plain->cursor().shape(), Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     setMousePointer(form, MousePointer::Default);
     EXPECT_EQ(mousePointer(form), MousePointer::Default);
     EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(text->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_FALSE(plain->testAttribute(Qt::WA_SetCursor));
     setMousePointer(form, MousePointer::Default);
     EXPECT_EQ(mousePointer(form), MousePointer::Default);
+    EXPECT_EQ(text->cursor().shape(), Qt::IBeamCursor);
 }
 
 } // namespace

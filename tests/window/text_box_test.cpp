@@ -1,4 +1,5 @@
 #include "text_box_fixture.h"
+#include "window/files/text_decoding.h"
 #include "window/form1.h"
 
 #include <QAbstractButton>
@@ -248,6 +249,17 @@ TEST_F(TextBoxTest, TakesTextDroppedFromOutside)
     QDropEvent dropBytes(at, Qt::CopyAction, &offered, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box.viewport(), &dropBytes);
     EXPECT_EQ(box.text(), QStringLiteral("127\u20AC5 345"));
+}
+
+// A big text is decoded with room for the gap the box opens when it takes
+// the text over, so that 200 MB are not copied there and then: the decoder's
+// room and the box's first gap are set apart, and this holds them together.
+TEST_F(TextBoxTest, TakesABigDecodedTextWithoutCopyingIt)
+{
+    QString text = decodeText(QByteArray(qsizetype(2) << 20, '7')).text;
+    const qsizetype capacity = text.capacity();
+    box.replaceAll(std::move(text));
+    EXPECT_EQ(box.text().capacity(), capacity) << "the box grew the text's buffer";
 }
 
 TEST_F(TextBoxTest, TripleClickTakesTheLine)

@@ -42,13 +42,6 @@ constexpr double FivePercent = 0.05;
     return grouped(std::to_string(count));
 }
 
-// z carries the direction: above zero when the digit leads more often than
-// the law expects, below when less often.
-[[nodiscard]] double signedZ(const DigitFit& d) noexcept
-{
-    return d.observedShare < d.expectedShare ? -d.z : d.z;
-}
-
 // z is written with two decimals, so below this it reads as zero.
 constexpr double ZeroAtTwoDecimals = 0.005;
 
@@ -85,7 +78,7 @@ std::string digitSummary(const FitStatistics& fit, int digit)
     text += grouped(d.count) + " of " + grouped(fit.total) + " values\n";
     text += "Actual " + percent(d.observedShare) + ", expected " + percent(d.expectedShare) + "\n";
     text += "Expected count " + grouped(fixed(d.expectedCount, 1)) + "\n";
-    const double z = signedZ(d);
+    const double z = d.signedZ();
     text += "z = " + zText(z, true);
     if (std::abs(z) >= ZeroAtTwoDecimals)
         text += z > 0 ? " (above expected)" : " (below expected)";
@@ -120,7 +113,7 @@ std::string tabSeparatedTable(const FitStatistics& fit, const PerMilleShares& ac
     std::string text = "Digit\tCount\tActual \u2030\tExpected \u2030\tz\n";
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         text += std::to_string(d) + '\t' + std::to_string(fit.digits[d].count) + '\t' + std::to_string(actual[d]) +
-            '\t' + std::to_string(ExpectedPerMille[d]) + '\t' + zText(signedZ(fit.digits[d]), false) + '\n';
+            '\t' + std::to_string(ExpectedPerMille[d]) + '\t' + zText(fit.digits[d].signedZ(), false) + '\n';
     }
     return text;
 }

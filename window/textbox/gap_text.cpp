@@ -60,7 +60,8 @@ void GapText::assign(QString text)
     gapLength_ = 0;
     // Room for a gap now, while a paste is under way, rather than at the
     // first key: growing the buffer moves its pages, which costs a first
-    // touch of all of them on some machines.
+    // touch of all of them on some machines. A big decoded text comes with
+    // this room already (text_decoding.cpp), so it is not moved here either.
     buffer_.reserve(buffer_.size() + 2 * GapStep);
     checkGap();
 }

@@ -1,46 +1,12 @@
 #include "window/textbox/line_index.h"
 
+#include "analysis/find/units_of.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
-#include <bit>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace vorlind::textbox {
-
-namespace {
-
-// Calls `found` with the index of every line feed in `text`, in order. A
-// big text's lines are all found when it comes in (2 million lines in a
-// 200 MB file or paste), so sixteen code units are compared a step where
-// SSE2 is (every x86-64), rather than one search a line.
-template <typename Found>
-void forEachLineFeed(QStringView text, Found&& found)
-{
-    const char16_t* const units = text.utf16();
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i lineFeed = _mm_set1_epi16('\n');
-    for (; i + 16 <= size; i += 16) {
-        const __m128i low = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i)), lineFeed);
-        const __m128i high =
-            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i + 8)), lineFeed);
-        // One bit a code unit: the comparisons are 0 or -1, which packing keeps.
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
-        for (; mask != 0; mask &= mask - 1)
-            found(i + std::countr_zero(mask));
-    }
-#endif
-    for (; i < size; ++i)
-        if (units[i] == u'\n')
-            found(i);
-}
-
-} // namespace
 
 LineIndex::LineIndex(qsizetype blockLines) : blockLines_(std::max<qsizetype>(2, blockLines))
 {
@@ -129,7 +95,8 @@ void LineIndex::replace(qsizetype from, qsizetype to, QStringView inserted)
         for (const qsizetype start : blocks_[b].starts)
             if (blocks_[b].offset + start <= from)
                 add(blocks_[b].offset + start);
-    forEachLineFeed(inserted, [&](qsizetype i) { add(from + i + 1); });
+    forEachUnitOf(inserted.utf16(), static_cast<std::size_t>(inserted.size()), u'\n', u'\n',
+                  [&](std::size_t i) { add(from + static_cast<qsizetype>(i) + 1); });
     // A block left short takes in the next, so that edits in many places
     // leave no trail of tiny blocks.
     if (static_cast<qsizetype>(made.back().starts.size()) < blockLines_ / 2 && last + 1 < blocks_.size())

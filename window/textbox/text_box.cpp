@@ -47,11 +47,11 @@ TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent)
 
     // Alt+C is the same key in every language: it is no translated access
     // key, and the window's captions keep their access keys off C.
-    selectColumnAction_ = new QAction(tr("Select &Column"), this);
-    selectColumnAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
-    selectColumnAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(selectColumnAction_, &QAction::triggered, this, &TextBox::selectColumn);
-    addAction(selectColumnAction_);
+    auto* selectColumnAction = new QAction(tr("Select &Column"), this);
+    selectColumnAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+    selectColumnAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(selectColumnAction, &QAction::triggered, this, &TextBox::selectColumn);
+    addAction(selectColumnAction);
     afterTextChange();
 }
 
@@ -80,13 +80,13 @@ QString TextBox::textRange(qsizetype from, qsizetype to) const
     return model_.copy(from, to);
 }
 
-void TextBox::replace(qsizetype from, qsizetype to, const QString& text)
+void TextBox::replace(qsizetype from, qsizetype to, QString text)
 {
     from = std::clamp<qsizetype>(from, 0, model_.size());
     to = std::clamp<qsizetype>(to, from, model_.size());
     model_.setCursor(from);
     model_.setCursor(to, true);
-    insertText(text);
+    insertText(std::move(text));
 }
 
 void TextBox::replaceAll(QString text)
@@ -116,13 +116,18 @@ bool TextBox::hasSelection() const noexcept
     return column_ != NoColumn || model_.hasSelection();
 }
 
-std::vector<TextRange> TextBox::selectionRanges() const
+const std::vector<TextRange>& TextBox::selectionRanges() const
 {
-    if (column_ != NoColumn)
-        return columnCells(0, model_.lineCount() - 1);
-    if (model_.hasSelection())
-        return {{model_.selectionStart(), model_.selectionEnd()}};
-    return {};
+    const qsizetype from = column_ == NoColumn ? model_.selectionStart() : 0;
+    const qsizetype to = column_ == NoColumn ? model_.selectionEnd() : 0;
+    if (kept_.revision != model_.revision() || kept_.column != column_ || kept_.from != from || kept_.to != to) {
+        kept_ = KeptRanges{model_.revision(), column_, from, to, {}};
+        if (column_ != NoColumn)
+            kept_.ranges = columnCells(0, model_.lineCount() - 1);
+        else if (from != to)
+            kept_.ranges = {{from, to}};
+    }
+    return kept_.ranges;
 }
 
 std::vector<TextRange> TextBox::columnCells(qsizetype firstLine, qsizetype lastLine) const
@@ -130,6 +135,7 @@ std::vector<TextRange> TextBox::columnCells(qsizetype firstLine, qsizetype lastL
     const qsizetype from = model_.lineStart(firstLine);
     const QStringView lines = model_.view(from, model_.lineEnd(lastLine));
     std::vector<TextRange> cells;
+    cells.reserve(static_cast<std::size_t>(lastLine - firstLine + 1));
     visitCellColumn(utf16(lines), static_cast<std::size_t>(column_), [&](CellRange cell) {
         cells.push_back({from + static_cast<qsizetype>(cell.begin), from + static_cast<qsizetype>(cell.end)});
     });
@@ -227,9 +233,9 @@ void TextBox::deleteAll()
     editSomewhere([this] { model_.deleteAll(); }); // the text removed is heard without a copy
 }
 
-void TextBox::insertText(const QString& text, TextModel::EditKind kind)
+void TextBox::insertText(QString text, TextModel::EditKind kind)
 {
-    edit(model_.selectionStart(), model_.selectionEnd(), [&] { model_.insert(text, kind); });
+    edit(model_.selectionStart(), model_.selectionEnd(), [&] { model_.insert(std::move(text), kind); });
 }
 
 // A column's cells are never deleted by a key: the key ends the column,

@@ -12,14 +12,11 @@
 #include <QTextLayout>
 
 #include <functional>
-#include <memory>
-#include <utility>
 #include <vector>
 
 class QAction;
 class QDrag;
 class QMimeData;
-class QPainter;
 
 namespace vorlind::textbox {
 
@@ -56,7 +53,7 @@ public:
     [[nodiscard]] quint64 revision() const noexcept { return model_.revision(); }
     void setPlainText(const QString& text);
     // Replaces [from, to) with text as one edit that undoes, the cursor after it.
-    void replace(qsizetype from, qsizetype to, const QString& text);
+    void replace(qsizetype from, qsizetype to, QString text);
     // Replaces the whole text as one edit that undoes, taking `text` over
     // without a copy when nothing else holds it (a file just read).
     void replaceAll(QString text);
@@ -65,11 +62,12 @@ public:
 
     // The cursor and the selection: its ranges in order (none when empty,
     // one for a plain selection, a column's cells otherwise: one pass over
-    // the text), which column (0 the first; -1 for none), and its text, a
-    // column's cells one a line.
+    // the text, kept until the text or the selection changes, since an
+    // assistive tool asks for them one by one), which column (0 the first;
+    // -1 for none), and its text, a column's cells one a line.
     [[nodiscard]] qsizetype cursorPosition() const noexcept { return model_.cursor(); }
     [[nodiscard]] bool hasSelection() const noexcept;
-    [[nodiscard]] std::vector<TextRange> selectionRanges() const;
+    [[nodiscard]] const std::vector<TextRange>& selectionRanges() const;
     [[nodiscard]] qsizetype selectedColumn() const noexcept { return column_; }
     [[nodiscard]] QString selectedText() const;
     void setSelection(qsizetype anchor, qsizetype cursor); // the cursor where the caret shows
@@ -81,7 +79,6 @@ public:
     // The column of tab-separated cells the cursor is in; on a line with no
     // tab, nothing (and the accessible description says so).
     void selectColumn();
-    [[nodiscard]] QAction* selectColumnAction() const noexcept { return selectColumnAction_; }
 
     // Where things are in the viewport: the first line in view, a
     // character's box, the position nearest a point; and scrolling one into view.
@@ -133,7 +130,9 @@ private:
     // Edits, each through edit(): [from, to) is the range it replaces.
     void edit(qsizetype from, qsizetype to, const std::function<void()>& change);
     void editSomewhere(const std::function<void()>& change); // undo, redo: the range found after
-    void insertText(const QString& text, TextModel::EditKind kind = TextModel::EditKind::Other);
+    // The text goes in at the selection, taken over by the model rather than
+    // copied when it replaces the whole text (a big paste into an empty box).
+    void insertText(QString text, TextModel::EditKind kind = TextModel::EditKind::Other);
     void deleteBackward();
     void deleteForward();
     void deleteTo(qsizetype position);
@@ -179,10 +178,18 @@ private:
     // moves the cursor or edits.
     static constexpr qsizetype NoColumn = -1;
     qsizetype column_ = NoColumn;
+    // The selection's ranges as last asked for, and what they were for.
+    struct KeptRanges {
+        quint64 revision = 0;
+        qsizetype column = NoColumn;
+        qsizetype from = 0;
+        qsizetype to = 0;
+        std::vector<TextRange> ranges;
+    };
+    mutable KeptRanges kept_;
     // The cells in view, or every cell (when asked for the ranges), of the
     // column selected: one pass each, through the core's column reading.
     [[nodiscard]] std::vector<TextRange> columnCells(qsizetype firstLine, qsizetype lastLine) const;
-    QAction* selectColumnAction_ = nullptr;
     // What the signals last told, so that each is sent only on a change.
     qsizetype toldCursor_ = 0;
     TextRange toldSelection_;

@@ -253,7 +253,7 @@ int TextBoxAccessible::selectionCount() const
 void TextBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
-    const std::vector<TextRange> ranges = box().selectionRanges();
+    const std::vector<TextRange>& ranges = box().selectionRanges();
     if (selectionIndex < 0 || static_cast<std::size_t>(selectionIndex) >= ranges.size())
         return;
     *startOffset = clampToInt(ranges[static_cast<std::size_t>(selectionIndex)].from);

@@ -35,8 +35,8 @@ void TextBox::paste()
     // Fetching from another program is most of a big paste's time.
     const BusyPointer busy;
     QString pasted = pastedText(QApplication::clipboard()->mimeData());
-    if (!pasted.isEmpty()) // taken over by the model, not copied, when it replaces the whole text
-        edit(model_.selectionStart(), model_.selectionEnd(), [&] { model_.insert(std::move(pasted)); });
+    if (!pasted.isEmpty())
+        insertText(std::move(pasted));
 }
 
 // Dragging the selection: moved within the box, copied with Ctrl held, or
@@ -155,9 +155,9 @@ void TextBox::dropEvent(QDropEvent* event)
     }
     // From another program the text is fetched only now.
     const BusyPointer busy;
-    const QString dropped = pastedText(event->mimeData());
+    QString dropped = pastedText(event->mimeData());
     model_.setCursor(position);
-    insertText(dropped);
+    insertText(std::move(dropped));
     setSelection(position, model_.cursor());
     setFocus();
 }

@@ -50,10 +50,10 @@ void TextBox::mousePressEvent(QMouseEvent* event)
         moveCursor(position, shift);
     } else if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
         const BusyPointer busy; // the selection may be another program's megabytes
-        const QString selection = pastedText(QApplication::clipboard()->mimeData(QClipboard::Selection));
+        QString selection = pastedText(QApplication::clipboard()->mimeData(QClipboard::Selection));
         if (!selection.isEmpty()) {
             model_.setCursor(position);
-            insertText(selection);
+            insertText(std::move(selection));
         }
     }
 }
