@@ -52,6 +52,7 @@ int main(int argc, char** argv)
 {
     // As the window starts (GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures it without).
     vorlind::restartWithHugePages(argv);
+    vorlind::shareOneMallocArena();
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("analyse_selection/column_of_2M_lines", analyseColumn)
         ->UseManualTime()

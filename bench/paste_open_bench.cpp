@@ -89,6 +89,7 @@ int main(int argc, char* argv[])
 {
     // As the window starts (GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures it without).
     vorlind::restartWithHugePages(argv);
+    vorlind::shareOneMallocArena();
     QApplication application(argc, argv);
     if (argc < 2) {
         std::fputs("usage: vorlind_paste_open_bench FILE [ROUNDS]\n", stderr);
@@ -110,40 +111,48 @@ int main(int argc, char* argv[])
     QClipboard* clipboard = QApplication::clipboard();
     Medians m;
     qsizetype expectedChars = -1;
+    // VORLIND_BENCH_OPEN_ONLY=1 times the open alone, with no clipboard needed.
+    const bool openOnly = qEnvironmentVariableIntValue("VORLIND_BENCH_OPEN_ONLY") != 0;
     for (int round = 0; round < rounds; ++round) {
-        // The paste, as the text box does it, then its steps on their own.
-        m.add("xclip -o",
-              shell(QStringLiteral("xclip -selection clipboard -o -t ") + target + QStringLiteral(" > /dev/null")));
-        form.textBox()->setPlainText(QString());
-        settle(form);
-        m.add("paste: busy (Ctrl+V until idle)", seconds([&] {
-                  QTest::keyClick(form.textBox(), Qt::Key_V, Qt::ControlModifier);
-                  settle(form);
-              }));
-        const qsizetype pasted = form.textBox()->text().size();
-        form.textBox()->setPlainText(QString());
-        settle(form);
+        qsizetype pasted = -1;
+        if (!openOnly) {
+            // The paste, as the text box does it, then its steps on their own.
+            m.add("xclip -o",
+                  shell(QStringLiteral("xclip -selection clipboard -o -t ") + target + QStringLiteral(" > /dev/null")));
+            form.textBox()->setPlainText(QString());
+            settle(form);
+            m.add("paste: busy (Ctrl+V until idle)", seconds([&] {
+                      QTest::keyClick(form.textBox(), Qt::Key_V, Qt::ControlModifier);
+                      settle(form);
+                  }));
+            pasted = form.textBox()->text().size();
+            form.textBox()->setPlainText(QString());
+            settle(form);
 
-        // The steps, where the source offers UTF-8 bytes (else Qt converts,
-        // and QClipboard::text() below is that step).
+            // The steps, where the source offers UTF-8 bytes (else Qt converts,
+            // and QClipboard::text() below is that step).
+            QByteArray bytes;
+            QString text;
+            if (clipboard->mimeData()->hasFormat(QStringLiteral("text/plain;charset=utf-8"))) {
+                m.add("paste: fetch bytes (mimeData()->data)", seconds([&] {
+                          bytes = clipboard->mimeData()->data(QStringLiteral("text/plain;charset=utf-8"));
+                      }));
+                m.add("paste: decode", seconds([&] { text = vorlind::decodeText(bytes).text; }));
+                bytes = QByteArray();
+            } else {
+                text = clipboard->text();
+            }
+            m.add("paste: into the box, painted", seconds([&] {
+                      form.textBox()->replaceAll(std::move(text));
+                      settle(form);
+                  }));
+            form.textBox()->setPlainText(QString());
+            settle(form);
+            m.add("QClipboard::text() alone", seconds([&] { text = clipboard->text(); }));
+            text = QString();
+        }
         QByteArray bytes;
         QString text;
-        if (clipboard->mimeData()->hasFormat(QStringLiteral("text/plain;charset=utf-8"))) {
-            m.add("paste: fetch bytes (mimeData()->data)",
-                  seconds([&] { bytes = clipboard->mimeData()->data(QStringLiteral("text/plain;charset=utf-8")); }));
-            m.add("paste: decode", seconds([&] { text = vorlind::decodeText(bytes).text; }));
-            bytes = QByteArray();
-        } else {
-            text = clipboard->text();
-        }
-        m.add("paste: into the box, painted", seconds([&] {
-                  form.textBox()->replaceAll(std::move(text));
-                  settle(form);
-              }));
-        form.textBox()->setPlainText(QString());
-        settle(form);
-        m.add("QClipboard::text() alone", seconds([&] { text = clipboard->text(); }));
-        text = QString();
 
         // The open, as Ctrl+O does it (without the dialog), then its steps.
         m.add("cat", shell(QStringLiteral("cat ") + quoted + QStringLiteral(" > /dev/null")));
@@ -180,7 +189,7 @@ int main(int argc, char* argv[])
 
         if (expectedChars < 0)
             expectedChars = opened;
-        if (pasted != expectedChars || opened != expectedChars) {
+        if ((!openOnly && pasted != expectedChars) || opened != expectedChars) {
             std::fprintf(stderr, "round %d: pasted %lld and opened %lld characters, expected %lld\n", round,
                          static_cast<long long>(pasted), static_cast<long long>(opened),
                          static_cast<long long>(expectedChars));
@@ -195,8 +204,9 @@ int main(int argc, char* argv[])
     // The same bytes either way: the file's decoding is the decoding of the paste.
     const double pasteGoal = m.median("xclip -o") + m.median("open: decode");
     const double openGoal = m.median("cat") + m.median("open: decode");
-    std::printf("paste busy / (xclip -o + decode)          %7.2f  (goal 1.3 at most)\n",
-                m.median("paste: busy (Ctrl+V until idle)") / pasteGoal);
+    if (!openOnly)
+        std::printf("paste busy / (xclip -o + decode)          %7.2f  (goal 1.3 at most)\n",
+                    m.median("paste: busy (Ctrl+V until idle)") / pasteGoal);
     std::printf("open busy / (cat + decode)                %7.2f  (goal 1.3 at most)\n",
                 m.median("open: busy (until the chart is drawn)") / openGoal);
     std::printf("open busy without Go / (cat + decode)     %7.2f\n",

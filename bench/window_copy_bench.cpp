@@ -94,6 +94,7 @@ int main(int argc, char** argv)
 {
     // As the window starts (GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures it without).
     vorlind::restartWithHugePages(argv);
+    vorlind::shareOneMallocArena();
     if (argc > 1 && std::strncmp(argv[1], "--text-mib=", 11) == 0) {
         TextChars = static_cast<qsizetype>(std::strtoll(argv[1] + 11, nullptr, 10)) << 20;
         argv[1] = argv[0];

@@ -35,11 +35,13 @@ LoadedFile loadTextFiles(const QStringList& paths, const std::function<void(int)
             return file;
         if (i == 0) {
             all.text = std::move(file.text); // one file: no copy
+            all.found = std::move(file.found);
             continue;
         }
         if (!all.text.isEmpty() && !all.text.endsWith(u'\n'))
             all.text += u'\n';
         all.text += file.text;
+        all.found.reset(); // found in the first file alone
     }
     return all;
 }
@@ -65,6 +67,7 @@ bool FileOpener::open(const QStringList& paths)
         return false;
     cancelRequested_ = false;
     text_.clear();
+    found_.reset();
 
     const QString name = paths.size() == 1 ? QFileInfo(paths.front()).fileName()
                                            : tr("%n files", nullptr, static_cast<int>(paths.size()));
@@ -120,6 +123,7 @@ void FileOpener::finish()
     switch (result.outcome) {
     case LoadedFile::Outcome::Loaded:
         text_ = std::move(result.text);
+        found_ = std::move(result.found);
         Q_EMIT loaded();
         break;
     case LoadedFile::Outcome::Failed:

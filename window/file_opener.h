@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <optional>
 #include <utility>
 
 class QProgressDialog;
@@ -45,8 +46,10 @@ public:
     // Asks the reading to stop; it ends with cancelled() within a few megabytes.
     void cancel();
 
-    // The text of the files, once loaded() has been said; handed over once.
+    // The text of the files, once loaded() has been said, and its lines and
+    // leading digits when they were found as it was read; handed over once.
     [[nodiscard]] QString takeText() { return std::exchange(text_, QString()); }
+    [[nodiscard]] std::optional<FoundInText> takeFound() { return std::exchange(found_, std::nullopt); }
 
 Q_SIGNALS:
     void loaded();
@@ -64,6 +67,7 @@ private:
     // Written by the reading thread, read here once it has finished.
     LoadedFile result_;
     QString text_;
+    std::optional<FoundInText> found_;
 };
 
 } // namespace vorlind

@@ -357,11 +357,16 @@ void Form1::analyse(AnalysedPart part)
     const QString whole = textBox_->text(); // shared, kept while the scan reads it in place
     const std::u16string_view text = utf16View(whole);
     const LeadingDigitTally tally = part.ranges ? scanLeadingDigits(text, *part.ranges) : scanLeadingDigits(text);
+    showAnalysis(tally, std::move(part));
+    forms::setMousePointer(*this, MousePointer::Default);
+}
+
+void Form1::showAnalysis(const LeadingDigitTally& tally, AnalysedPart part)
+{
     if (tally.total <= 0)
         forms::showMessage(this, tr("No numbers found"));
     else
         drawChart(tally, std::move(part));
-    forms::setMousePointer(*this, MousePointer::Default);
 }
 
 AnalysedPart Form1::selectedPart() const
@@ -427,10 +432,19 @@ void Form1::openFilesFromDialog()
 void Form1::filesOpened()
 {
     // The box takes the text's buffer over: 200 MB of text is not copied.
-    textBox_->replaceAll(fileOpener_->takeText());
+    // Its lines and numbers, found while it was read, are not looked for again.
+    std::optional<FoundInText> found = fileOpener_->takeFound();
+    if (found)
+        textBox_->replaceAll(fileOpener_->takeText(), std::move(found->lines));
+    else
+        textBox_->replaceAll(fileOpener_->takeText());
     textBox_->setSelection(0, 0); // the file from its start, as an editor opens it
     forgetStaleFinding();
-    goButton_->click();
+    // Go, for the user.
+    if (found)
+        showAnalysis(found->tally, AnalysedPart{});
+    else
+        goButton_->click();
 }
 
 QStringList Form1::localFiles(const QMimeData* data)

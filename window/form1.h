@@ -139,6 +139,8 @@ private:
 
     // Go's pipeline over what was chosen: the chart, or "No numbers found".
     void analyse(AnalysedPart part);
+    // The same with the tally already counted (a file's, as it was read).
+    void showAnalysis(const LeadingDigitTally& tally, AnalysedPart part);
     // The selection as ranges with words saying which; no ranges without one.
     [[nodiscard]] AnalysedPart selectedPart() const;
     [[nodiscard]] AnalysedPart columnPart(qsizetype column) const;

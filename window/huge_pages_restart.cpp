@@ -6,6 +6,7 @@
 #include <string>
 
 #if defined(__linux__) && defined(__GLIBC__)
+#include <malloc.h>
 #include <unistd.h>
 #endif
 
@@ -60,6 +61,13 @@ void restartWithHugePages(char* argv[])
         unsetenv(Tunables);
 #else
     (void)argv;
+#endif
+}
+
+void shareOneMallocArena()
+{
+#if defined(__linux__) && defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -14,4 +14,12 @@ namespace vorlind {
 // already given) or when starting again fails; otherwise it does not return.
 void restartWithHugePages(char* argv[]);
 
+// Has every thread allocate from the main thread's malloc arena. Left to
+// itself glibc gives each thread that allocates an arena of its own, whose
+// memory comes 4 KiB a page even when huge pages were asked for: the thread
+// that reads a file, and builds the index of its lines as it goes (37 MB for
+// 4.7 million lines), took four times as long to fault that memory in as to
+// fill it. Call it before any thread starts.
+void shareOneMallocArena();
+
 } // namespace vorlind

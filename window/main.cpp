@@ -175,5 +175,6 @@ int main(int argc, char* argv[])
     if (runsWithoutWindow(argc, argv))
         return runWithoutWindow(argc, argv); // reads in pieces: no big block to gain from
     vorlind::restartWithHugePages(argv);
+    vorlind::shareOneMallocArena();
     return runWindow(argc, argv);
 }

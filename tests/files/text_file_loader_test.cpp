@@ -4,6 +4,7 @@
 #include "analysis/scan/number_scan.h"
 #include "analysis/scan/piecewise_scan.h"
 #include "case_name.h"
+#include "files/found_in_text_check.h"
 #include "tally_helpers.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,8 @@ TEST_P(EncodedFileTest, WindowLoadCountsTheNumbers)
     EXPECT_EQ(loaded.encoding, f.encoding);
     EXPECT_FALSE(loaded.text.contains(u'\r'));
     EXPECT_EQ(tallyOf(loaded.text), tallyOfLeadingDigits(f.leadingDigits));
+    if (loaded.found)
+        expectFoundIn(*loaded.found, loaded.text);
 }
 
 // The command line reads the same file in pieces, as bytes where it can.
@@ -242,6 +245,40 @@ TEST(LoadTextFile, CharactersAcrossPiecesAndALateByteThatIsNotUtf8)
         if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
             c = QChar(detail::windows1252(static_cast<unsigned char>(c.unicode())));
     EXPECT_TRUE(windows.text == expected);
+}
+
+// A file read in many pieces has its lines and numbers found as it is read,
+// the same as the whole text's. A text that changes once read (line ends
+// made "\n", read again as Windows-1252, comma-separated values) is left to
+// the window to look at whole.
+TEST(LoadTextFile, FindsLinesAndNumbersAsItReads)
+{
+    QTemporaryDir dir;
+    std::string ledger;
+    for (int i = 0; ledger.size() < (size_t(20) << 20); ++i)
+        ledger += std::to_string(i * 7919 % 100'003) + "\t1,234.50 \xE2\x82\xAC\tx\n";
+    const LoadedFile plain = loadTextFile(writeFile(dir, QStringLiteral("ledger.txt"), ledger));
+    ASSERT_EQ(plain.outcome, LoadedFile::Outcome::Loaded);
+    ASSERT_TRUE(plain.found);
+    expectFoundIn(*plain.found, plain.text);
+    const QString smallPath = writeFile(dir, QStringLiteral("small.txt"), "12\n3,4\n");
+    const LoadedFile small = loadTextFile(smallPath);
+    ASSERT_TRUE(small.found);
+    expectFoundIn(*small.found, small.text);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } changed[] = {
+        {"late_cr.txt", ledger + "9\r\n"},
+        {"late_byte.txt", ledger + "\x80"},
+        {"ledger.csv", ledger},
+    };
+    for (const auto& c : changed) {
+        const LoadedFile loaded = loadTextFile(writeFile(dir, QString::fromLatin1(c.name), c.bytes));
+        ASSERT_EQ(loaded.outcome, LoadedFile::Outcome::Loaded) << c.name;
+        EXPECT_FALSE(loaded.found) << c.name;
+    }
 }
 
 TEST(LoadTextFile, UnreadableFileSaysPermission)

@@ -114,6 +114,29 @@ TEST_F(OpenFilesTest, FilesReplaceTheTextAsOneUndoStepAndGoIsPressed)
     EXPECT_EQ(form_.textBox()->text(), QStringLiteral("Year\tAmount\n2024\t1,234.50\n7 8"));
 }
 
+// One file's lines and numbers are found as it is read: the box and the
+// chart come out as they do for the same text pasted, and a file without a
+// number says so as Go does.
+TEST_F(OpenFilesTest, OneFileIsLinedAndCountedAsItIsRead)
+{
+    openFilesOnStart(form_, {write(QStringLiteral("ledger.txt"), "12\n3,4 x\n\n56")});
+    ASSERT_TRUE(waitForOpen());
+    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("12\n3,4 x\n\n56"));
+    EXPECT_EQ(form_.textBox()->lineCount(), 4);
+    EXPECT_EQ(form_.textBox()->lineOf(10), 3);
+    EXPECT_EQ(caption(), QStringLiteral("3 Values Analysed"));
+    QTest::keyClick(form_.textBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form_.textBox()->text(), typed_);
+
+    QString shown;
+    catchMessage(shown);
+    openFilesOnStart(form_, {write(QStringLiteral("words.txt"), "no digits here\n")});
+    ASSERT_TRUE(waitForOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+    EXPECT_EQ(shown, QStringLiteral("No numbers found"));
+    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("no digits here\n"));
+}
+
 TEST_F(OpenFilesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
 {
     const QString good = write(QStringLiteral("good.txt"), "123");

@@ -368,6 +368,34 @@ TEST(TextModel, EmptyingTheTextIsOneStepThatUndoes)
     EXPECT_TRUE(model.text() == big);
 }
 
+// A text whose lines were found before it came (a file, as it was read)
+// replaces the whole text with that index as one step: the lines are the
+// text's, typing after it moves them, and undo and redo go both ways.
+TEST(TextModel, AWholeTextWithItsLinesFoundIsOneStepThatUndoes)
+{
+    TextModel model(4); // small blocks, so the index taken holds several
+    model.setText(QStringLiteral("old\r\ntext"));
+    const QString opened = QStringLiteral("1,5\n\n22 333\n4\n55555\n6\n7\n8\n9\n");
+    LineIndex lines;
+    lines.reset(opened);
+    model.replaceAll(opened, std::move(lines));
+    EXPECT_EQ(model.text(), opened);
+    EXPECT_EQ(lineStartsOf(model), lineStartsOf(opened));
+    EXPECT_EQ(model.longestLine(), longestLineOf(opened));
+    EXPECT_EQ(model.cursor(), opened.size());
+
+    model.setCursor(0);
+    model.insert(QStringLiteral("0\n"));
+    EXPECT_EQ(lineStartsOf(model), lineStartsOf(model.text()));
+    model.undo();
+    model.undo();
+    EXPECT_EQ(model.text(), QStringLiteral("old\ntext"));
+    EXPECT_EQ(lineStartsOf(model), lineStartsOf(model.text()));
+    model.redo();
+    EXPECT_EQ(model.text(), opened);
+    EXPECT_EQ(lineStartsOf(model), lineStartsOf(opened));
+}
+
 // The history keeps only what is out of the text: a paste into an empty box
 // costs it nothing, and when steps pile up past the bound the oldest go.
 TEST(TextModel, HistoryHoldsOnlyWhatLeftTheTextWithinItsBound)

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -55,6 +56,17 @@ public:
     [[nodiscard]] qsizetype restartAt() const noexcept { return firstOutsideAscii_; }
     // The bytes taken so far, from the start of the whole.
     [[nodiscard]] qsizetype taken() const noexcept { return taken_; }
+    // The text decoded so far. The next decode() writes only after it, and
+    // leaves it in place unless mayMoveText() said so for its bytes, or it
+    // gives -1 (the text is then decoded again from restartAt()).
+    [[nodiscard]] QStringView decoded() const noexcept { return QStringView(decoded_.text).first(length_); }
+    // Whether decoding `bytes` more may move the text to a bigger buffer
+    // (the bytes outgrow the expected length): never more code units than
+    // bytes, and one for the U+FFFD of half a UTF-16 code unit.
+    [[nodiscard]] bool mayMoveText(qsizetype bytes) const noexcept
+    {
+        return length_ + std::max<qsizetype>(bytes, 1) > decoded_.text.size();
+    }
 
     // The text, once the last piece is decoded.
     [[nodiscard]] DecodedText finish() &&;

@@ -2,6 +2,7 @@
 
 #include "window/files/csv_to_tabs.h"
 #include "window/files/file_opening.h"
+#include "window/files/text_follower.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -159,10 +160,15 @@ LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, c
 // A file of known size, read a piece at a time through the decoder, so that
 // its bytes are never held whole beside their text: for a big file a third
 // less fresh memory, which on a virtual machine is most of an open's time.
+// Unless the text is to be changed once read (`changing`: comma-separated
+// values), its lines and leading digits are found as it is decoded.
 LoadedFile readInPieces(QFile& file, qint64 expected, const QString& path, ProgressReport& report,
-                        const Cancelling& cancelling, bool& carriageReturns)
+                        const Cancelling& cancelling, bool changing, bool& carriageReturns)
 {
     PieceDecoder decoder(static_cast<qsizetype>(expected));
+    TextFollower follower;
+    if (changing)
+        follower.abandon();
     // A piece, after the few bytes of a character the last piece cut.
     constexpr qsizetype Carried = 4;
     QByteArray buffer(ReadPiece + Carried, Qt::Uninitialized);
@@ -188,14 +194,20 @@ LoadedFile readInPieces(QFile& file, qint64 expected, const QString& path, Progr
             return failed(FileOpening::notTextMessage(path));
         first = false;
         carriageReturns = carriageReturns || mayHoldCarriageReturn(QByteArrayView(buffer.data(), size));
+        // Line ends to be made "\n", or a file that grew: the text will change
+        // or move where the follower reads.
+        if (carriageReturns || decoder.mayMoveText(size))
+            follower.abandon();
 
         const qsizetype taken = decoder.decode(QByteArrayView(buffer.data(), size), end);
         if (taken < 0) { // not UTF-8 after all: read again from where it stopped being ASCII
+            follower.abandon();
             if (!file.seek(decoder.restartAt()))
                 return failed(FileOpening::readFailedMessage(path, file.errorString()));
             held = 0;
             continue;
         }
+        follower.follow(decoder.decoded());
         if (end)
             break;
         held = size - taken;
@@ -205,6 +217,7 @@ LoadedFile readInPieces(QFile& file, qint64 expected, const QString& path, Progr
     }
     LoadedFile result;
     result.outcome = LoadedFile::Outcome::Loaded;
+    result.found = follower.found();
     DecodedText decoded = std::move(decoder).finish();
     result.encoding = decoded.encoding;
     result.text = std::move(decoded.text);
@@ -233,12 +246,13 @@ LoadedFile loadTextFile(const QString& path, const std::function<void(int)>& pro
 
     try {
         bool carriageReturns = false;
+        const bool csv = isCsvFile(path);
         LoadedFile result = file.isSequential()
             ? readWhole(file, path, report, cancelling, carriageReturns)
-            : readInPieces(file, expected, path, report, cancelling, carriageReturns);
+            : readInPieces(file, expected, path, report, cancelling, csv, carriageReturns);
         if (result.outcome != LoadedFile::Outcome::Loaded)
             return result;
-        result.csv = isCsvFile(path);
+        result.csv = csv;
         if (result.csv)
             convertCsvToTabs(result.text);
         else if (carriageReturns)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "window/files/text_decoding.h"
+#include "window/files/text_follower.h"
 
 #include <QString>
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 namespace vorlind {
 
@@ -25,6 +27,10 @@ struct LoadedFile {
     QString error; // names the path and the reason when Failed
     TextEncoding encoding = TextEncoding::Utf8;
     bool csv = false; // read as comma-separated values
+    // The text's lines and leading digits, found as it was read, when they
+    // could be: a file read a piece at a time whose text needed no change
+    // after (comma-separated values, line ends made "\n").
+    std::optional<FoundInText> found;
 };
 
 [[nodiscard]] LoadedFile loadTextFile(const QString& path, const std::function<void(int percent)>& progress = {},

@@ -95,6 +95,12 @@ void TextBox::replaceAll(QString text)
     edit(0, model_.size(), [&] { model_.insert(std::move(text)); });
 }
 
+void TextBox::replaceAll(QString text, LineIndex lines)
+{
+    model_.selectAll();
+    edit(0, model_.size(), [&] { model_.replaceAll(std::move(text), std::move(lines)); });
+}
+
 void TextBox::setSelection(qsizetype anchor, qsizetype cursor)
 {
     column_ = NoColumn;

@@ -57,6 +57,9 @@ public:
     // Replaces the whole text as one edit that undoes, taking `text` over
     // without a copy when nothing else holds it (a file just read).
     void replaceAll(QString text);
+    // The same for a text whose lines were found as it was read: `lines` is
+    // its index, and its line ends are "\n" only.
+    void replaceAll(QString text, LineIndex lines);
     // Empties the box as one edit that Undo brings back (Reset).
     void deleteAll();
 

@@ -120,6 +120,12 @@ void TextModel::insert(QString text, EditKind kind)
     edit(selectionStart(), selectionEnd(), withNewlines(std::move(text)), kind);
 }
 
+void TextModel::replaceAll(QString text, LineIndex lines)
+{
+    Q_ASSERT(!text.contains(u'\r') && lines.lineCount() == text.count(u'\n') + 1);
+    edit(0, size(), std::move(text), EditKind::Other, &lines);
+}
+
 void TextModel::deleteBackward()
 {
     if (hasSelection())
@@ -151,14 +157,14 @@ void TextModel::deleteAll()
     edit(0, size(), QString(), EditKind::Other);
 }
 
-void TextModel::edit(qsizetype from, qsizetype to, QString text, EditKind kind)
+void TextModel::edit(qsizetype from, qsizetype to, QString text, EditKind kind, LineIndex* lines)
 {
     if (text.isEmpty() && from == to)
         return;
     const qsizetype inserted = text.size();
     const bool lineFeed = text.contains(u'\n');
     Step step{from, to - from, inserted, QString(), cursor_, anchor_, kind};
-    step.away = replace(from, to, std::move(text));
+    step.away = replace(from, to, std::move(text), lines);
     // Where lone halves of a pair meet across the edit, the cursor goes
     // before the pair they now make.
     cursor_ = anchor_ = pairStart(from + inserted);
@@ -231,7 +237,7 @@ void TextModel::record(Step step, bool typedLineFeed)
     }
 }
 
-QString TextModel::replace(qsizetype from, qsizetype to, QString text)
+QString TextModel::replace(qsizetype from, qsizetype to, QString text, LineIndex* lines)
 {
     QString removed;
     const qsizetype inserted = text.size();
@@ -239,7 +245,10 @@ QString TextModel::replace(qsizetype from, qsizetype to, QString text)
         // The whole text: buffers change hands, nothing is copied.
         removed = text_.takeAll();
         text_.assign(std::move(text));
-        lines_.reset(text_.whole());
+        if (lines != nullptr)
+            lines_ = std::move(*lines);
+        else
+            lines_.reset(text_.whole());
     } else {
         removed = text_.copy(from, to);
         text_.replace(from, to, text);

@@ -93,6 +93,11 @@ public:
     // Replaces the selection with `text` (line ends made "\n") and puts the
     // cursor after it. Nothing happens if both are empty.
     void insert(QString text, EditKind kind = EditKind::Other);
+    // Replaces the whole text, as an edit of its own, with a text whose lines
+    // were found before it came (say while a file was read): `lines` is the
+    // index of `text`, whose line ends are "\n" only. A big text is then not
+    // read through again for its line ends.
+    void replaceAll(QString text, LineIndex lines);
     // Deletes the selection, or else the character before (backward) or after
     // the cursor; a surrogate pair goes as one.
     void deleteBackward();
@@ -145,10 +150,10 @@ private:
     };
 
     // Puts `text` (only "\n" line ends) over [from, to) of the text and the
-    // line index, and gives back what was there. Leaves the cursor and the
-    // history alone.
-    QString replace(qsizetype from, qsizetype to, QString text);
-    void edit(qsizetype from, qsizetype to, QString text, EditKind kind);
+    // line index, and gives back what was there; a whole new text may bring
+    // its `lines`. Leaves the cursor and the history alone.
+    QString replace(qsizetype from, qsizetype to, QString text, LineIndex* lines = nullptr);
+    void edit(qsizetype from, qsizetype to, QString text, EditKind kind, LineIndex* lines = nullptr);
     void record(Step step, bool typedLineFeed);
     [[nodiscard]] static qsizetype bytesOf(const Step& step) noexcept;
     // A position moved off the second half of a surrogate pair, down or up.
