@@ -256,7 +256,7 @@ TEST(LoadTextFile, FindsLinesAndNumbersAsItReads)
     QTemporaryDir dir;
     std::string ledger;
     for (int i = 0; ledger.size() < (size_t(20) << 20); ++i)
-        ledger += std::to_string(i * 7919 % 100'003) + "\t1,234.50 \xE2\x82\xAC\tx\n";
+        ledger += std::to_string(static_cast<long long>(i) * 7919 % 100'003) + "\t1,234.50 \xE2\x82\xAC\tx\n";
     const LoadedFile plain = loadTextFile(writeFile(dir, QStringLiteral("ledger.txt"), ledger));
     ASSERT_EQ(plain.outcome, LoadedFile::Outcome::Loaded);
     ASSERT_TRUE(plain.found);
