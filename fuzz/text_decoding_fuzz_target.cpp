@@ -1,7 +1,9 @@
 // The decoder fed a piece at a time, as a file is read, against the same
-// bytes fed whole; and what no decoding may do: drop or merge a byte. The
-// first byte chooses the size of the pieces, the rest are the bytes.
+// bytes fed whole, with line ends kept and made LF as it goes; and what no
+// decoding may do: drop or merge a byte. The first byte chooses the size of
+// the pieces, the rest are the bytes.
 
+#include "window/files/line_ends.h"
 #include "window/files/text_decoding.h"
 
 #include <QByteArray>
@@ -13,9 +15,9 @@
 
 namespace {
 
-vorlind::DecodedText decodeInPieces(QByteArrayView bytes, qsizetype piece)
+vorlind::DecodedText decodeInPieces(QByteArrayView bytes, qsizetype piece, vorlind::PieceDecoder::LineEnds lineEnds)
 {
-    vorlind::PieceDecoder decoder(0); // as for a pipe: the text grows as it comes
+    vorlind::PieceDecoder decoder(0, lineEnds); // as for a pipe: the text grows as it comes
     QByteArray held;
     qsizetype next = 0;
     for (;;) {
@@ -50,8 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
 
     const vorlind::DecodedText whole = vorlind::decodeText(bytes);
-    const vorlind::DecodedText pieces = decodeInPieces(bytes, piece);
+    const vorlind::DecodedText pieces = decodeInPieces(bytes, piece, vorlind::PieceDecoder::LineEnds::Kept);
     if (pieces.text != whole.text || pieces.encoding != whole.encoding)
+        std::abort();
+    QString lined = whole.text;
+    bool afterCarriageReturn = false;
+    char16_t* const begin = reinterpret_cast<char16_t*>(lined.data());
+    lined.resize(vorlind::makeLineFeeds(begin, begin + lined.size(), afterCarriageReturn) - begin);
+    const vorlind::DecodedText linedInPieces =
+        decodeInPieces(bytes, piece, vorlind::PieceDecoder::LineEnds::MadeLineFeeds);
+    if (linedInPieces.text != lined || linedInPieces.encoding != whole.encoding || lined.contains(u'\r'))
         std::abort();
 
     switch (whole.encoding) {

@@ -26,6 +26,19 @@ std::u16string utf16Of(const QString& text)
     return text.toStdU16String();
 }
 
+// CR LF and a lone CR made LF, the plain way.
+std::u16string withLineFeeds(std::u16string_view text)
+{
+    std::u16string made;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r')
+            made += text[i];
+        else if (i + 1 == text.size() || text[i + 1] != u'\n')
+            made += u'\n';
+    }
+    return made;
+}
+
 struct DecodeCase {
     const char* name;
     std::string_view bytes;
@@ -87,6 +100,20 @@ const DecodeCase decodeCases[] = {
      "1",
      u"í\u00A0€1", TextEncoding::Windows1252},
     {"beyond_unicode_is_not_utf8", "\xF4\x90\x80\x80", u"ô\u0090€€", TextEncoding::Windows1252},
+    {"line_ends_of_every_kind", "1\r\n2\r3\r\r\n4\n\r\n\r", u"1\r\n2\r3\r\r\n4\n\r\n\r", TextEncoding::Utf8},
+    {"utf16_crlf",
+     "\xFF\xFE"
+     "1\0\r\0\n\0"
+     "2\0\r\0"sv,
+     u"1\r\n2\r", TextEncoding::Utf16LittleEndian},
+    {"crlf_then_utf8_then_invalid_is_all_1252",
+     "1\r\n\xC3\xA9 2\r\n\xFF\r\n"
+     "3",
+     u"1\r\nÃ© 2\r\nÿ\r\n3", TextEncoding::Windows1252},
+    {"crlf_then_invalid_first_outside_ascii",
+     "a\r\nb\r \x80"
+     "9\r\n",
+     u"a\r\nb\r €9\r\n", TextEncoding::Windows1252},
     {"nul_is_a_character",
      "1\0"
      "2"sv,
@@ -114,9 +141,10 @@ TEST_P(DecodeCaseTest, GivesTheTextAndItsEncoding)
 // The bytes fed as a file read in pieces feeds them: each piece what was not
 // taken of the last one, then the next bytes; from the start again where the
 // decoder asks. `expected` the whole length, or 0 as for a pipe.
-DecodedText decodeInPieces(std::string_view bytes, std::size_t piece, qsizetype expected)
+DecodedText decodeInPieces(std::string_view bytes, std::size_t piece, qsizetype expected,
+                           PieceDecoder::LineEnds lineEnds = PieceDecoder::LineEnds::Kept)
 {
-    PieceDecoder decoder(expected);
+    PieceDecoder decoder(expected, lineEnds);
     std::string held;
     std::size_t next = 0;
     for (;;) {
@@ -139,7 +167,9 @@ DecodedText decodeInPieces(std::string_view bytes, std::size_t piece, qsizetype 
 }
 
 // Every cut of every row, and a UTF-8 character or a code unit cut anywhere,
-// gives what the whole bytes give.
+// gives what the whole bytes give; with line ends made LF as it goes (a CR
+// LF cut between pieces, a text read again after line ends were made), the
+// same with its line ends made LF.
 TEST_P(DecodeCaseTest, GivesTheSameInPiecesOfAnySize)
 {
     const DecodeCase& c = GetParam();
@@ -148,6 +178,9 @@ TEST_P(DecodeCaseTest, GivesTheSameInPiecesOfAnySize)
             const DecodedText decoded = decodeInPieces(c.bytes, piece, expected);
             EXPECT_EQ(utf16Of(decoded.text), c.text) << "pieces of " << piece << ", expecting " << expected;
             EXPECT_EQ(decoded.encoding, c.encoding) << "pieces of " << piece;
+            const DecodedText lined = decodeInPieces(c.bytes, piece, expected, PieceDecoder::LineEnds::MadeLineFeeds);
+            EXPECT_EQ(utf16Of(lined.text), withLineFeeds(c.text)) << "pieces of " << piece << ", line feeds";
+            EXPECT_EQ(lined.encoding, c.encoding) << "pieces of " << piece << ", line feeds";
         }
     }
 }

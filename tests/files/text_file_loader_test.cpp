@@ -247,31 +247,44 @@ TEST(LoadTextFile, CharactersAcrossPiecesAndALateByteThatIsNotUtf8)
     EXPECT_TRUE(windows.text == expected);
 }
 
-// A file read in many pieces has its lines and numbers found as it is read,
-// the same as the whole text's. A text that changes once read (line ends
-// made "\n", read again as Windows-1252, comma-separated values) is left to
-// the window to look at whole.
+// A file read in many pieces has its line ends made LF and its lines and
+// numbers found as it is read, the same as the whole text's, a CR LF cut by
+// a piece's end included. A text that changes once read (read again as
+// Windows-1252, comma-separated values) is left to the window to look at
+// whole.
 TEST(LoadTextFile, FindsLinesAndNumbersAsItReads)
 {
     QTemporaryDir dir;
     std::string ledger;
     for (int i = 0; ledger.size() < (size_t(20) << 20); ++i)
         ledger += std::to_string(static_cast<long long>(i) * 7919 % 100'003) + "\t1,234.50 \xE2\x82\xAC\tx\n";
-    const LoadedFile plain = loadTextFile(writeFile(dir, QStringLiteral("ledger.txt"), ledger));
-    ASSERT_EQ(plain.outcome, LoadedFile::Outcome::Loaded);
-    ASSERT_TRUE(plain.found);
-    expectFoundIn(*plain.found, plain.text);
-    const QString smallPath = writeFile(dir, QStringLiteral("small.txt"), "12\n3,4\n");
-    const LoadedFile small = loadTextFile(smallPath);
-    ASSERT_TRUE(small.found);
-    expectFoundIn(*small.found, small.text);
+    std::string crlf;
+    for (const char byte : ledger)
+        crlf += byte == '\n' ? "\r\n" : std::string(1, byte);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } read[] = {
+        {"ledger.txt", ledger},
+        {"crlf.txt", crlf},
+        {"small.txt", "12\r\n3,4\r5\n"},
+    };
+    std::vector<QString> texts;
+    for (const auto& r : read) {
+        const LoadedFile loaded = loadTextFile(writeFile(dir, QString::fromLatin1(r.name), r.bytes));
+        ASSERT_EQ(loaded.outcome, LoadedFile::Outcome::Loaded) << r.name;
+        ASSERT_TRUE(loaded.found) << r.name;
+        expectFoundIn(*loaded.found, loaded.text);
+        texts.push_back(loaded.text);
+    }
+    EXPECT_TRUE(texts[0] == texts[1]);
+    EXPECT_EQ(texts[2], QStringLiteral("12\n3,4\n5\n"));
 
     const struct {
         const char* name;
         std::string bytes;
     } changed[] = {
-        {"late_cr.txt", ledger + "9\r\n"},
-        {"late_byte.txt", ledger + "\x80"},
+        {"late_byte.txt", crlf + "\x80"},
         {"ledger.csv", ledger},
     };
     for (const auto& c : changed) {
@@ -279,6 +292,13 @@ TEST(LoadTextFile, FindsLinesAndNumbersAsItReads)
         ASSERT_EQ(loaded.outcome, LoadedFile::Outcome::Loaded) << c.name;
         EXPECT_FALSE(loaded.found) << c.name;
     }
+    // Read again from its start as Windows-1252, its line ends made LF anew:
+    // a character a byte, and one less for each CR LF.
+    const LoadedFile late = loadTextFile(dir.filePath(QStringLiteral("late_byte.txt")));
+    EXPECT_EQ(late.encoding, TextEncoding::Windows1252);
+    EXPECT_EQ(late.text.size(), qsizetype(ledger.size()) + 1);
+    EXPECT_FALSE(late.text.contains(u'\r'));
+    EXPECT_TRUE(late.text.endsWith(QStringLiteral("x\n\u20AC")));
 }
 
 TEST(LoadTextFile, UnreadableFileSaysPermission)

@@ -1,5 +1,7 @@
 #include "window/files/text_decoding.h"
 
+#include "window/files/line_ends.h"
+
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -51,7 +53,7 @@ qsizetype wholeSequencesEnd(QByteArrayView bytes) noexcept
 
 } // namespace
 
-PieceDecoder::PieceDecoder(qsizetype expectedBytes)
+PieceDecoder::PieceDecoder(qsizetype expectedBytes, LineEnds lineEnds) : lineEnds_(lineEnds)
 {
     // Never more code units than bytes, in any of the encodings read here.
     const qsizetype room = expectedBytes >= BigText ? GapRoom : 0;
@@ -85,6 +87,41 @@ qsizetype PieceDecoder::decode(QByteArrayView bytes, bool last)
         const qsizetype rest = decode(bytes.sliced(mark.length), last);
         return rest < 0 ? rest : mark.length + rest;
     }
+    const qsizetype before = length_;
+    const qsizetype taken = decodeInEncoding(bytes, last);
+    if (taken < 0) {
+        // The ASCII of these bytes before the first byte outside it stays:
+        // its line ends too are made LF. The rest is read again from that
+        // byte, or from the start when the line ends made have moved the
+        // text before it.
+        if (lineEnds_ == LineEnds::MadeLineFeeds && length_ > before)
+            makeLineFeedsFrom(before);
+        if (lineFeedsDropped_) {
+            restartAt_ = markLength_;
+            length_ = 0;
+            taken_ = markLength_;
+            lineFeedsDropped_ = false;
+        } else {
+            restartAt_ = firstOutsideAscii_;
+        }
+        afterCarriageReturn_ = false; // what comes again there is no LF: it is outside ASCII
+        return taken;
+    }
+    if (lineEnds_ == LineEnds::MadeLineFeeds)
+        makeLineFeedsFrom(before);
+    return taken;
+}
+
+void PieceDecoder::makeLineFeedsFrom(qsizetype from)
+{
+    char16_t* const text = reinterpret_cast<char16_t*>(decoded_.text.data());
+    const qsizetype made = makeLineFeeds(text + from, text + length_, afterCarriageReturn_) - text;
+    lineFeedsDropped_ = lineFeedsDropped_ || made < length_;
+    length_ = made;
+}
+
+qsizetype PieceDecoder::decodeInEncoding(QByteArrayView bytes, bool last)
+{
     switch (reading_) {
     case Reading::Utf8:
         return decodeUtf8(bytes, last);

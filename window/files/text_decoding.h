@@ -41,19 +41,24 @@ struct DecodedText {
 // big file. Each call takes the next bytes and decodes as many as make whole
 // characters (a UTF-8 sequence or a UTF-16 code unit cut by the end of the
 // piece waits for the next); the bytes not taken must start the next piece.
-// Fed the same bytes, it gives the text decodeText gives.
+// Fed the same bytes, it gives the text decodeText gives; asked to, it makes
+// line ends LF as it goes (CR LF and a lone CR, as the text box keeps them),
+// while the text is still in the cache.
 class PieceDecoder {
 public:
+    enum class LineEnds { Kept, MadeLineFeeds };
+
     // `expectedBytes`: the whole length when known (0 when not), so that the
     // text is made once with room enough.
-    explicit PieceDecoder(qsizetype expectedBytes);
+    explicit PieceDecoder(qsizetype expectedBytes, LineEnds lineEnds = LineEnds::Kept);
 
     // How many of `bytes` were decoded; `last` when no more will come, and
     // then all are. -1 when bytes taken as UTF-8 turn out not to be: the
     // bytes must then come again from byte restartAt() of the whole (those
-    // before it were ASCII and stay), and are read as Windows-1252.
+    // before it were ASCII and stay, unless line ends among them were made
+    // shorter), and are read as Windows-1252.
     [[nodiscard]] qsizetype decode(QByteArrayView bytes, bool last);
-    [[nodiscard]] qsizetype restartAt() const noexcept { return firstOutsideAscii_; }
+    [[nodiscard]] qsizetype restartAt() const noexcept { return restartAt_; }
     // The bytes taken so far, from the start of the whole.
     [[nodiscard]] qsizetype taken() const noexcept { return taken_; }
     // The text decoded so far. The next decode() writes only after it, and
@@ -74,6 +79,8 @@ public:
 private:
     enum class Reading { Mark, Utf8, Utf16LittleEndian, Utf16BigEndian, Windows1252 };
 
+    qsizetype decodeInEncoding(QByteArrayView bytes, bool last);
+    void makeLineFeedsFrom(qsizetype from); // over the text decoded after `from`
     qsizetype decodeUtf8(QByteArrayView bytes, bool last);
     qsizetype decodeUtf16(QByteArrayView bytes, bool last);
     qsizetype decodeWindows1252(QByteArrayView bytes);
@@ -85,6 +92,10 @@ private:
     qsizetype taken_ = 0;
     qsizetype markLength_ = 0;
     qsizetype firstOutsideAscii_ = -1;
+    qsizetype restartAt_ = -1;
+    LineEnds lineEnds_;
+    bool afterCarriageReturn_ = false;
+    bool lineFeedsDropped_ = false; // a CR LF became one LF: the text is shorter than its bytes
 };
 
 // The byte-order mark at the start of `bytes`, if any, and its length.

@@ -2,6 +2,7 @@
 
 #include "window/files/csv_to_tabs.h"
 #include "window/files/file_opening.h"
+#include "window/files/line_ends.h"
 #include "window/files/text_follower.h"
 
 #include <QByteArray>
@@ -85,34 +86,19 @@ void normaliseLineEnds(QString& text)
     if (!text.contains(u'\r'))
         return;
     char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
-    char16_t* const end = begin + text.size();
-    char16_t* out = begin;
-    for (const char16_t* in = begin; in != end; ++in) {
-        if (*in != u'\r')
-            *out++ = *in;
-        else if (in + 1 == end || in[1] != u'\n')
-            *out++ = u'\n';
-    }
-    text.resize(out - begin);
+    bool afterCarriageReturn = false;
+    text.resize(makeLineFeeds(begin, begin + text.size(), afterCarriageReturn) - begin);
 }
 
 namespace {
 
 using Cancelling = std::function<bool()>;
 
-// Whether a carriage return may be among the bytes: the CR byte, in UTF-8
-// and Windows-1252 that character alone, in UTF-16 maybe half of another.
-// Looked for in the bytes as they are read, so that a text without any is
-// not searched again whole for line ends to make LF.
-bool mayHoldCarriageReturn(QByteArrayView bytes) noexcept
-{
-    return std::memchr(bytes.data(), '\r', static_cast<std::size_t>(bytes.size())) != nullptr;
-}
-
 // A pipe or a device, whose size is not known and which cannot be read
-// twice: its bytes are read whole, then decoded.
+// twice: its bytes are read whole, then decoded, then unless the text is to
+// be changed (`changing`: comma-separated values) its line ends made LF.
 LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, const Cancelling& cancelling,
-                     bool& carriageReturns)
+                     bool changing)
 {
     QByteArray bytes;
     qsizetype capacity = ReadPiece;
@@ -141,7 +127,6 @@ LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, c
     bytes.resize(size);
     if (looksBinary(bytes))
         return failed(FileOpening::notTextMessage(path));
-    carriageReturns = mayHoldCarriageReturn(bytes);
 
     const qsizetype total = std::max<qsizetype>(bytes.size(), 1);
     std::optional<DecodedText> decoded = decodeText(bytes, [&](qsizetype done) {
@@ -154,6 +139,8 @@ LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, c
     result.outcome = LoadedFile::Outcome::Loaded;
     result.encoding = decoded->encoding;
     result.text = std::move(decoded->text);
+    if (!changing)
+        normaliseLineEnds(result.text);
     return result;
 }
 
@@ -161,11 +148,13 @@ LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, c
 // its bytes are never held whole beside their text: for a big file a third
 // less fresh memory, which on a virtual machine is most of an open's time.
 // Unless the text is to be changed once read (`changing`: comma-separated
-// values), its lines and leading digits are found as it is decoded.
+// values), its line ends are made LF and its lines and leading digits found
+// as it is decoded.
 LoadedFile readInPieces(QFile& file, qint64 expected, const QString& path, ProgressReport& report,
-                        const Cancelling& cancelling, bool changing, bool& carriageReturns)
+                        const Cancelling& cancelling, bool changing)
 {
-    PieceDecoder decoder(static_cast<qsizetype>(expected));
+    PieceDecoder decoder(static_cast<qsizetype>(expected),
+                         changing ? PieceDecoder::LineEnds::Kept : PieceDecoder::LineEnds::MadeLineFeeds);
     TextFollower follower;
     if (changing)
         follower.abandon();
@@ -193,10 +182,8 @@ LoadedFile readInPieces(QFile& file, qint64 expected, const QString& path, Progr
         if (first && looksBinary(QByteArrayView(buffer.data(), std::min(size, TextSniffLength))))
             return failed(FileOpening::notTextMessage(path));
         first = false;
-        carriageReturns = carriageReturns || mayHoldCarriageReturn(QByteArrayView(buffer.data(), size));
-        // Line ends to be made "\n", or a file that grew: the text will change
-        // or move where the follower reads.
-        if (carriageReturns || decoder.mayMoveText(size))
+        // A file that grew: the text may move from where the follower reads.
+        if (decoder.mayMoveText(size))
             follower.abandon();
 
         const qsizetype taken = decoder.decode(QByteArrayView(buffer.data(), size), end);
@@ -245,18 +232,14 @@ LoadedFile loadTextFile(const QString& path, const std::function<void(int)>& pro
         return failed(FileOpening::tooLargeMessage(path));
 
     try {
-        bool carriageReturns = false;
         const bool csv = isCsvFile(path);
-        LoadedFile result = file.isSequential()
-            ? readWhole(file, path, report, cancelling, carriageReturns)
-            : readInPieces(file, expected, path, report, cancelling, csv, carriageReturns);
+        LoadedFile result = file.isSequential() ? readWhole(file, path, report, cancelling, csv)
+                                                : readInPieces(file, expected, path, report, cancelling, csv);
         if (result.outcome != LoadedFile::Outcome::Loaded)
             return result;
         result.csv = csv;
-        if (result.csv)
+        if (csv)
             convertCsvToTabs(result.text);
-        else if (carriageReturns)
-            normaliseLineEnds(result.text);
         if (cancelling())
             return cancelled();
         report(100);

@@ -28,8 +28,8 @@ struct LoadedFile {
     TextEncoding encoding = TextEncoding::Utf8;
     bool csv = false; // read as comma-separated values
     // The text's lines and leading digits, found as it was read, when they
-    // could be: a file read a piece at a time whose text needed no change
-    // after (comma-separated values, line ends made "\n").
+    // could be: a file (not a pipe) that is not comma-separated, did not
+    // grow while it was read and was not read again as Windows-1252.
     std::optional<FoundInText> found;
 };
 

@@ -29,8 +29,8 @@ struct FoundInText {
 // The reader says how far the text is decoded with follow(); the follower
 // reads only that far, so the decoder may go on writing past it. A text that
 // is about to move or change where the follower has read (a bigger buffer,
-// decoding again in another encoding, line ends made "\n") must be abandoned
-// first: the follower stops reading it and finds nothing.
+// decoding again in another encoding) must be abandoned first: the follower
+// stops reading it and finds nothing.
 class TextFollower {
 public:
     TextFollower();
