@@ -9,6 +9,9 @@
 # on its own too; see bench/paste_open_bench.cpp.
 #
 #   bench/paste_and_open.sh [path/to/vorlind_paste_open_bench] [size in MiB, default 200] [rounds, default 5]
+#
+# The benchmark alone times the open without any clipboard:
+#   VORLIND_BENCH_OPEN_ONLY=1 QT_QPA_PLATFORM=xcb vorlind_paste_open_bench FILE [ROUNDS]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

@@ -199,8 +199,11 @@ int main(int argc, char* argv[])
     }
 
     std::printf("%lld characters, medians of %d rounds taking turns\n", static_cast<long long>(expectedChars), rounds);
-    for (const std::string& name : m.order)
-        std::printf("  %-42s %7.3f s\n", name.c_str(), m.median(name));
+    std::printf("  %-42s %7s   %s\n", "", "median", "(least - most)");
+    for (const std::string& name : m.order) {
+        const auto [least, most] = std::minmax_element(m.times[name].begin(), m.times[name].end());
+        std::printf("  %-42s %7.3f s (%.3f - %.3f)\n", name.c_str(), m.median(name), *least, *most);
+    }
     // The same bytes either way: the file's decoding is the decoding of the paste.
     const double pasteGoal = m.median("xclip -o") + m.median("open: decode");
     const double openGoal = m.median("cat") + m.median("open: decode");
