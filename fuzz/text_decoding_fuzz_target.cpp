@@ -3,7 +3,7 @@
 // decoding may do: drop or merge a byte. The first byte chooses the size of
 // the pieces, the rest are the bytes.
 
-#include "window/files/line_ends.h"
+#include "tests/reference/reference_text.h"
 #include "window/files/text_decoding.h"
 
 #include <QByteArray>
@@ -55,13 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vorlind::DecodedText pieces = decodeInPieces(bytes, piece, vorlind::PieceDecoder::LineEnds::Kept);
     if (pieces.text != whole.text || pieces.encoding != whole.encoding)
         std::abort();
-    QString lined = whole.text;
-    bool afterCarriageReturn = false;
-    char16_t* const begin = reinterpret_cast<char16_t*>(lined.data());
-    lined.resize(vorlind::makeLineFeeds(begin, begin + lined.size(), afterCarriageReturn) - begin);
+    const std::u16string lined = vorlind::reference::ReferenceText::withNewlines(whole.text.toStdU16String());
     const vorlind::DecodedText linedInPieces =
         decodeInPieces(bytes, piece, vorlind::PieceDecoder::LineEnds::MadeLineFeeds);
-    if (linedInPieces.text != lined || linedInPieces.encoding != whole.encoding || lined.contains(u'\r'))
+    if (linedInPieces.text.toStdU16String() != lined || linedInPieces.encoding != whole.encoding)
         std::abort();
 
     switch (whole.encoding) {

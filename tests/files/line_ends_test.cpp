@@ -1,4 +1,6 @@
-#include "window/files/line_ends.h"
+#include "window/textbox/line_ends.h"
+
+#include "tests/reference/reference_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +11,9 @@
 namespace vorlind {
 namespace {
 
-// CR LF and a lone CR made LF, the plain way.
 std::u16string reference(std::u16string_view text)
 {
-    std::u16string made;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r')
-            made += text[i];
-        else if (i + 1 == text.size() || text[i + 1] != u'\n')
-            made += u'\n';
-    }
-    return made;
+    return reference::ReferenceText::withNewlines(std::u16string(text));
 }
 
 // The text cut in two at `cut`, each part made in place, the CR carried.

@@ -3,6 +3,7 @@
 #include "analysis/scan/number_scan.h"
 #include "case_name.h"
 #include "tally_helpers.h"
+#include "tests/reference/reference_text.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,9 @@ std::u16string utf16Of(const QString& text)
     return text.toStdU16String();
 }
 
-// CR LF and a lone CR made LF, the plain way.
 std::u16string withLineFeeds(std::u16string_view text)
 {
-    std::u16string made;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r')
-            made += text[i];
-        else if (i + 1 == text.size() || text[i + 1] != u'\n')
-            made += u'\n';
-    }
-    return made;
+    return reference::ReferenceText::withNewlines(std::u16string(text));
 }
 
 struct DecodeCase {

@@ -17,6 +17,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -299,6 +301,26 @@ TEST(LoadTextFile, FindsLinesAndNumbersAsItReads)
     EXPECT_EQ(late.text.size(), qsizetype(ledger.size()) + 1);
     EXPECT_FALSE(late.text.contains(u'\r'));
     EXPECT_TRUE(late.text.endsWith(QStringLiteral("x\n\u20AC")));
+}
+
+// A pipe is read whole, then decoded with its line ends made LF; the window
+// finds its lines itself.
+TEST(LoadTextFile, APipeIsReadWholeWithItsLineEndsMade)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    std::thread writer([&path] {
+        QFile pipe(path);
+        if (pipe.open(QIODevice::WriteOnly))
+            pipe.write("1,5\r\n\xE2\x82\xAC"
+                       "2\r3\r\n");
+    });
+    const LoadedFile loaded = loadTextFile(path);
+    writer.join();
+    ASSERT_EQ(loaded.outcome, LoadedFile::Outcome::Loaded) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.text, QStringLiteral("1,5\n\u20AC2\n3\n"));
+    EXPECT_FALSE(loaded.found);
 }
 
 TEST(LoadTextFile, UnreadableFileSaysPermission)

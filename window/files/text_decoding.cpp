@@ -1,6 +1,6 @@
 #include "window/files/text_decoding.h"
 
-#include "window/files/line_ends.h"
+#include "window/textbox/line_ends.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -230,11 +230,12 @@ ByteOrderMark byteOrderMark(QByteArrayView bytes) noexcept
     return {};
 }
 
-std::optional<DecodedText> decodeText(QByteArrayView bytes, const std::function<bool(qsizetype)>& keepGoing)
+std::optional<DecodedText> decodeText(QByteArrayView bytes, const std::function<bool(qsizetype)>& keepGoing,
+                                      PieceDecoder::LineEnds lineEnds)
 {
     // The bytes given a few megabytes at a time, so that a long decode can
     // be stopped between them.
-    PieceDecoder decoder(bytes.size());
+    PieceDecoder decoder(bytes.size(), lineEnds);
     qsizetype at = 0;
     for (;;) {
         if (keepGoing && !keepGoing(at))

@@ -30,12 +30,6 @@ struct DecodedText {
 // QString of at most one code unit a byte, never copied.
 [[nodiscard]] DecodedText decodeText(QByteArrayView bytes);
 
-// The same, asking `keepGoing` with the bytes done so far every few megabytes;
-// gives nothing once it answers false. The count can step back once, when
-// bytes that looked like UTF-8 turn out not to be and are read again.
-[[nodiscard]] std::optional<DecodedText> decodeText(QByteArrayView bytes,
-                                                    const std::function<bool(qsizetype bytesDone)>& keepGoing);
-
 // The same decoding for bytes that come a piece at a time: a file read in
 // pieces is never held whole beside its text, a third less fresh memory for a
 // big file. Each call takes the next bytes and decodes as many as make whole
@@ -97,6 +91,14 @@ private:
     bool afterCarriageReturn_ = false;
     bool lineFeedsDropped_ = false; // a CR LF became one LF: the text is shorter than its bytes
 };
+
+// The whole bytes through the piece decoder, asking `keepGoing` with the
+// bytes done so far every few megabytes; gives nothing once it answers false.
+// The count can step back, when bytes that looked like UTF-8 turn out not to
+// be and are read again.
+[[nodiscard]] std::optional<DecodedText> decodeText(QByteArrayView bytes,
+                                                    const std::function<bool(qsizetype bytesDone)>& keepGoing,
+                                                    PieceDecoder::LineEnds lineEnds = PieceDecoder::LineEnds::Kept);
 
 // The byte-order mark at the start of `bytes`, if any, and its length.
 struct ByteOrderMark {

@@ -2,7 +2,6 @@
 
 #include "window/files/csv_to_tabs.h"
 #include "window/files/file_opening.h"
-#include "window/files/line_ends.h"
 #include "window/files/text_follower.h"
 
 #include <QByteArray>
@@ -81,22 +80,13 @@ void convertCsvToTabs(QString& text)
     text.resize(reader.convert(begin, end, begin) - begin);
 }
 
-void normaliseLineEnds(QString& text)
-{
-    if (!text.contains(u'\r'))
-        return;
-    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
-    bool afterCarriageReturn = false;
-    text.resize(makeLineFeeds(begin, begin + text.size(), afterCarriageReturn) - begin);
-}
-
 namespace {
 
 using Cancelling = std::function<bool()>;
 
 // A pipe or a device, whose size is not known and which cannot be read
-// twice: its bytes are read whole, then decoded, then unless the text is to
-// be changed (`changing`: comma-separated values) its line ends made LF.
+// twice: its bytes are read whole, then decoded, their line ends made LF
+// unless the text is to be changed (`changing`: comma-separated values).
 LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, const Cancelling& cancelling,
                      bool changing)
 {
@@ -129,18 +119,19 @@ LoadedFile readWhole(QFile& file, const QString& path, ProgressReport& report, c
         return failed(FileOpening::notTextMessage(path));
 
     const qsizetype total = std::max<qsizetype>(bytes.size(), 1);
-    std::optional<DecodedText> decoded = decodeText(bytes, [&](qsizetype done) {
-        report(static_cast<int>(done * 95 / total));
-        return !cancelling();
-    });
+    std::optional<DecodedText> decoded = decodeText(
+        bytes,
+        [&](qsizetype done) {
+            report(static_cast<int>(done * 95 / total));
+            return !cancelling();
+        },
+        changing ? PieceDecoder::LineEnds::Kept : PieceDecoder::LineEnds::MadeLineFeeds);
     if (!decoded)
         return cancelled();
     LoadedFile result;
     result.outcome = LoadedFile::Outcome::Loaded;
     result.encoding = decoded->encoding;
     result.text = std::move(decoded->text);
-    if (!changing)
-        normaliseLineEnds(result.text);
     return result;
 }
 

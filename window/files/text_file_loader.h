@@ -41,7 +41,4 @@ struct LoadedFile {
 // first record holds most of.
 void convertCsvToTabs(QString& text);
 
-// CR LF and a lone CR made LF, in place, as the text box keeps its lines.
-void normaliseLineEnds(QString& text);
-
 } // namespace vorlind

@@ -1,5 +1,7 @@
 #include "window/textbox/text_model.h"
 
+#include "window/textbox/line_ends.h"
+
 #include <algorithm>
 
 namespace vorlind::textbox {
@@ -262,8 +264,9 @@ QString TextModel::replace(qsizetype from, qsizetype to, QString text, LineIndex
 QString TextModel::withNewlines(QString text)
 {
     if (text.contains(u'\r')) {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(u'\r', u'\n');
+        char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+        bool afterCarriageReturn = false;
+        text.resize(makeLineFeeds(begin, begin + text.size(), afterCarriageReturn) - begin);
     }
     return text;
 }

@@ -1,4 +1,4 @@
-#include "window/files/line_ends.h"
+#include "window/textbox/line_ends.h"
 
 #include <cstring>
 
