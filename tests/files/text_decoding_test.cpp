@@ -107,6 +107,10 @@ const DecodeCase decodeCases[] = {
      "a\r\nb\r \x80"
      "9\r\n",
      u"a\r\nb\r €9\r\n", TextEncoding::Windows1252},
+    {"crlf_made_then_late_byte_not_utf8",
+     "a\x01"
+     "a\r\r\n\r\n\r\n\xFF\xFF",
+     u"a\u0001a\r\r\n\r\n\r\n\u00FF\u00FF", TextEncoding::Windows1252},
     {"nul_is_a_character",
      "1\0"
      "2"sv,

@@ -93,8 +93,9 @@ qsizetype PieceDecoder::decode(QByteArrayView bytes, bool last)
         // The ASCII of these bytes before the first byte outside it stays:
         // its line ends too are made LF. The rest is read again from that
         // byte, or from the start when the line ends made have moved the
-        // text before it.
-        if (lineEnds_ == LineEnds::MadeLineFeeds && length_ > before)
+        // text before it (the decoder's length then counts bytes, not the
+        // units written, and the text is made again anyway).
+        if (lineEnds_ == LineEnds::MadeLineFeeds && !lineFeedsDropped_ && length_ > before)
             makeLineFeedsFrom(before);
         if (lineFeedsDropped_) {
             restartAt_ = markLength_;
