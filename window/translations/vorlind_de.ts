@@ -168,6 +168,58 @@
     </message>
 </context>
 <context>
+    <name>vorlind::BinChart</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values</source>
+        <translation>%1 von %2 Werten</translation>
+    </message>
+    <message>
+        <source>Actual %1, expected %2</source>
+        <translation>Tatsächlich %1, erwartet %2</translation>
+    </message>
+    <message>
+        <source>Expected count %1</source>
+        <translation>Erwartete Anzahl %1</translation>
+    </message>
+    <message>
+        <source>z = %1</source>
+        <translation>z = %1</translation>
+    </message>
+    <message>
+        <source>Stands out from what was expected</source>
+        <translation>Weicht auffällig vom Erwarteten ab</translation>
+    </message>
+    <message>
+        <source>%1: actual %2, expected %3, %4 of %5 values, z = %6</source>
+        <translation>%1: tatsächlich %2, erwartet %3, %4 von %5 Werten, z = %6</translation>
+    </message>
+    <message>
+        <source>, stands out</source>
+        <translation>, auffällig</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Copy Chart</source>
+        <translation>Diagramm kopieren</translation>
+    </message>
+    <message>
+        <source>Save Chart As...</source>
+        <translation>Diagramm speichern unter...</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::ChartDetails</name>
     <message>
         <source>digit %1, expected %2</source>

@@ -168,6 +168,58 @@
     </message>
 </context>
 <context>
+    <name>vorlind::BinChart</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values</source>
+        <translation>%1 de %2 valores</translation>
+    </message>
+    <message>
+        <source>Actual %1, expected %2</source>
+        <translation>Real %1, esperado %2</translation>
+    </message>
+    <message>
+        <source>Expected count %1</source>
+        <translation>Recuento esperado %1</translation>
+    </message>
+    <message>
+        <source>z = %1</source>
+        <translation>z = %1</translation>
+    </message>
+    <message>
+        <source>Stands out from what was expected</source>
+        <translation>Se aparta claramente de lo esperado</translation>
+    </message>
+    <message>
+        <source>%1: actual %2, expected %3, %4 of %5 values, z = %6</source>
+        <translation>%1: real %2, esperado %3, %4 de %5 valores, z = %6</translation>
+    </message>
+    <message>
+        <source>, stands out</source>
+        <translation>, destaca</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Copy Chart</source>
+        <translation>Copiar gráfico</translation>
+    </message>
+    <message>
+        <source>Save Chart As...</source>
+        <translation>Guardar gráfico como...</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::ChartDetails</name>
     <message>
         <source>digit %1, expected %2</source>

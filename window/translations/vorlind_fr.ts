@@ -168,6 +168,58 @@
     </message>
 </context>
 <context>
+    <name>vorlind::BinChart</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values</source>
+        <translation>%1 valeurs sur %2</translation>
+    </message>
+    <message>
+        <source>Actual %1, expected %2</source>
+        <translation>Réel %1, attendu %2</translation>
+    </message>
+    <message>
+        <source>Expected count %1</source>
+        <translation>Effectif attendu %1</translation>
+    </message>
+    <message>
+        <source>z = %1</source>
+        <translation>z = %1</translation>
+    </message>
+    <message>
+        <source>Stands out from what was expected</source>
+        <translation>Se distingue nettement de l’attendu</translation>
+    </message>
+    <message>
+        <source>%1: actual %2, expected %3, %4 of %5 values, z = %6</source>
+        <translation>%1&#xa0;: réel %2, attendu %3, %4 valeurs sur %5, z = %6</translation>
+    </message>
+    <message>
+        <source>, stands out</source>
+        <translation>, se distingue</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Attendu</translation>
+    </message>
+    <message>
+        <source>Copy Chart</source>
+        <translation>Copier le graphique</translation>
+    </message>
+    <message>
+        <source>Save Chart As...</source>
+        <translation>Enregistrer le graphique sous...</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::ChartDetails</name>
     <message>
         <source>digit %1, expected %2</source>
