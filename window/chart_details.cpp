@@ -31,10 +31,20 @@ ChartTexts ChartDetails::describe(const LeadingDigitTally& tally, const PerMille
         const DigitFit& digit = fit_.digits[d];
         texts.expectedBarNames[d] = tr("digit %1, expected %2").arg(d).arg(words.percent(digit.expectedShare));
         texts.actualBarNames[d] = tr("digit %1, actual %2").arg(d).arg(words.percent(digit.observedShare));
-        texts.digitLines[d] = tr("digit %1: actual %2, expected %3, %4 of %5 values, z = %6")
-                                  .arg(d)
-                                  .arg(words.percent(digit.observedShare), words.percent(digit.expectedShare),
-                                       words.count(digit.count), words.count(fit_.total), words.signedZ(digit));
+        ChartBin bin;
+        bin.label = QString::number(d);
+        bin.count = digit.count;
+        bin.actualShare = digit.observedShare;
+        bin.expectedShare = digit.expectedShare;
+        bin.expectedCount = digit.expectedCount;
+        bin.z = digit.signedZ();
+        bin.flagged = digit.standsOut();
+        bin.toolTip = texts.barToolTips[d];
+        bin.spokenLine = tr("digit %1: actual %2, expected %3, %4 of %5 values, z = %6")
+                             .arg(d)
+                             .arg(words.percent(digit.observedShare), words.percent(digit.expectedShare),
+                                  words.count(digit.count), words.count(fit_.total), words.signedZ(digit));
+        texts.bins.push_back(std::move(bin));
     }
     texts.verdict = words.verdict(fit_);
     QString band = words.bandName(fit_.band);

@@ -4,10 +4,13 @@
 #include "analysis/fit_statistics.h"
 #include "analysis/leading_digit_tally.h"
 #include "analysis/share_table.h"
+#include "window/chart/chart_bin.h"
 
 #include <QObject>
 #include <QSize>
 #include <QString>
+
+#include <vector>
 
 class QImage;
 class QMenu;
@@ -27,9 +30,10 @@ struct ChartTexts {
     DigitArray<QString> barToolTips;
     DigitArray<QString> expectedBarNames; // "digit 1, expected 30.1 %"
     DigitArray<QString> actualBarNames;   // "digit 1, actual 40.0 %"
-    // Each digit in one line, as the chart says it when the keyboard is on it:
+    // The chart's bins, digit 1 first: each digit's figures, with the bars'
+    // tooltip and, as the chart says it when the keyboard is on it, its line:
     // "digit 2: actual 20.0 %, expected 17.6 %, 1 of 5 values, z = +0.21".
-    DigitArray<QString> digitLines;
+    std::vector<ChartBin> bins;
     QString verdict; // the frame's tooltip and accessible description
     // What a screen reader hears after Go: "5 Values Analysed. Nonconformity,
     // fewer than 300 values".

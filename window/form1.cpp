@@ -8,8 +8,8 @@
 #include "analysis/share_table.h"
 #include "chart/chart_layout.h"
 #include "window/announcer.h"
+#include "window/chart/bin_chart.h"
 #include "window/chart_details.h"
-#include "window/chart_focus.h"
 #include "window/chart_saving.h"
 #include "window/file_opener.h"
 #include "window/files/pasted_text.h"
@@ -171,8 +171,12 @@ void Form1::layOutControls()
     chartFrame_ = addLabel("Label4", {}, {4800, 120, 5895, 4575});
     chartFrame_->setSingleBorder();
 
-    std::vector<QWidget*> frontToBack{resetButton_,    goButton_,     textBox_,        creditLine_, actualSwatch_,
-                                      expectedSwatch_, actualLegend_, expectedLegend_, baseline_};
+    // In front of the frame and everything on it, seen only as its ring.
+    chart_ = new BinChart(this);
+    chart_->setObjectName(QStringLiteral("Chart"));
+
+    std::vector<QWidget*> frontToBack{resetButton_,  goButton_,       textBox_,      chart_,          creditLine_,
+                                      actualSwatch_, expectedSwatch_, actualLegend_, expectedLegend_, baseline_};
     for (int d = FirstDigit; d <= LastDigit; ++d)
         frontToBack.push_back(actualBars_[d]);
     for (int d = FirstDigit; d <= LastDigit; ++d)
@@ -183,6 +187,7 @@ void Form1::layOutControls()
 
     setTabOrder(textBox_, goButton_);
     setTabOrder(goButton_, resetButton_);
+    setTabOrder(resetButton_, chart_); // a stop once it has a chart
     // The form's scale makes room for the captions now that they are set.
     placeControls();
 }
@@ -192,10 +197,15 @@ void Form1::wireChart()
 {
     chartDetails_ = new ChartDetails(this, chartFrame_);
     numberFinder_ = new NumberFinder(this, textBox_);
-    chartFocus_ = new ChartFocus(chartFrame_, expectedBars_, actualBars_);
     announcer_ = new Announcer(this);
     connect(numberFinder_, &NumberFinder::stepped, this, &Form1::showFinding);
     connect(chartDetails_, &ChartDetails::copied, announcer_, &Announcer::say);
+    // A click on a digit's bars, or Enter on it, finds its numbers; Ctrl+C on
+    // the chart copies chart and table; its menu is the form's.
+    connect(chart_, &BinChart::binActivated, numberFinder_,
+            [this](int bin) { numberFinder_->findFirst(bin + FirstDigit); });
+    connect(chart_, &BinChart::copyRequested, chartDetails_, &ChartDetails::copyChartAndTable);
+    connect(chart_, &BinChart::menuOpening, this, &Form1::fillChartMenu);
 
     copyBothKey_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     nextKey_ = new QShortcut(QKeySequence(Qt::Key_F3), this);
@@ -221,20 +231,11 @@ void Form1::wireChart()
     zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Minus), &Form::zoomOut);
     zoomKey(QKeySequence(Qt::CTRL | Qt::Key_0), &Form::resetZoom);
 
-    // A click on the frame gives it the focus, so Ctrl+C there copies the
-    // chart; Tab reaches it once a chart is drawn.
-    chartFrame_->setFocusPolicy(Qt::ClickFocus);
     // A click on a button leaves the keys where the user types; Tab still
     // reaches the buttons.
     goButton_->setFocusPolicy(Qt::TabFocus);
     resetButton_->setFocusPolicy(Qt::TabFocus);
-    installEventFilter(this);
-    chartFrame_->installEventFilter(this);
     textBox_->installEventFilter(this);
-    for (int d = FirstDigit; d <= LastDigit; ++d) {
-        expectedBars_[d]->installEventFilter(this);
-        actualBars_[d]->installEventFilter(this);
-    }
 }
 
 // Commands on the text, offered in the text box's context menu after its
@@ -292,6 +293,21 @@ void Form1::placeControls()
     Form::placeControls();
     if (textBox_ != nullptr)
         textBox_->setFont(smallFont(formScale()));
+    if (chart_ != nullptr)
+        placeChart();
+}
+
+// The chart lies over the frame and takes the pointer over each digit's pair
+// of bars.
+void Form1::placeChart()
+{
+    const QRect frame = chartFrame_->geometry();
+    chart_->setGeometry(frame);
+    std::vector<QRegion> bars;
+    for (int d = FirstDigit; d <= LastDigit; ++d)
+        bars.push_back(
+            QRegion(expectedBars_[d]->geometry()).united(actualBars_[d]->geometry()).translated(-frame.topLeft()));
+    chart_->placeBins(std::move(bars));
 }
 
 // Before the window first shows: narrow, with the chart out of view.
@@ -526,8 +542,9 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
     chartFrame_->setCaption(tr("%1 Values Analysed").arg(tally.total));
     baseline_->setY1(static_cast<float>(layout.baselineY));
     baseline_->setY2(static_cast<float>(layout.baselineY));
+    placeChart();
 
-    const ChartTexts texts = chartDetails_->describe(tally, actual, chartFrame_->text());
+    ChartTexts texts = chartDetails_->describe(tally, actual, chartFrame_->text());
     const QString verdict = frameVerdict(texts.verdict, part);
     // The finder keeps the cells for the drill-down; a copy of a big column's
     // would cost as much again as reading it.
@@ -539,9 +556,14 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
         for (FormLabel* bar : {expectedBars_[d], actualBars_[d]}) {
             bar->setToolTip(texts.barToolTips[d] + QLatin1Char('\n') + clickHint);
             bar->setAccessibleDescription(texts.barToolTips[d]);
-            bar->setCursor(Qt::PointingHandCursor);
         }
     }
+    // The chart over the bars shows their tooltip and reads each digit's line.
+    for (ChartBin& bin : texts.bins)
+        bin.toolTip += QLatin1Char('\n') + clickHint;
+    chart_->setBins(std::move(texts.bins));
+    chart_->setCaption(chartFrame_->text());
+    chart_->setVerdict(verdict);
     chartFrame_->setToolTip(verdict);
     chartFrame_->setAccessibleName(chartFrame_->text());
     chartFrame_->setAccessibleDescription(verdict);
@@ -558,11 +580,7 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
     baseline_->show();
     setOuterWidthTwips(WideWidth);
 
-    // The chart becomes a control after Reset, and a screen reader hears what
-    // it says without the focus moving.
-    chartFocus_->setDigitNames(texts.digitLines);
-    chartFrame_->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(resetButton_, chartFrame_);
+    // A screen reader hears what the chart says without the focus moving.
     if (part.description.isEmpty()) {
         announcer_->say(texts.heardOnGo);
     } else {
@@ -614,78 +632,21 @@ void Form1::forgetStaleFinding()
         textBox_->setAccessibleDescription(QString());
 }
 
-void Form1::showChartMenu(const QPoint& globalPosition, int digit, bool fromKeyboard)
+void Form1::fillChartMenu(QMenu* menu, int bin, bool fromKeyboard)
 {
-    QMenu menu(this);
-    chartDetails_->addMenuItems(&menu);
-    menu.addSeparator();
-    chartSaving_->addMenuItems(&menu);
+    // The chart's own Copy Chart and Save Chart As... are among the form's.
+    menu->clear();
+    chartDetails_->addMenuItems(menu);
+    menu->addSeparator();
+    chartSaving_->addMenuItems(menu);
     if (fromKeyboard)
-        numberFinder_->addFindItems(&menu);
-    numberFinder_->addMenuItems(&menu, digit);
-    menu.exec(globalPosition);
-}
-
-void Form1::showChartMenuFromKeyboard(int digit)
-{
-    const QPoint at = digit != 0 ? chartFocus_->pairRect(digit).center() : chartFrame_->geometry().center();
-    showChartMenu(mapToGlobal(at), digit, true);
-}
-
-bool Form1::chartKey(const QKeyEvent& key)
-{
-    const bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
-    const int digit = chartFocus_->current();
-    switch (key.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        if (!plain)
-            return false;
-        {
-            int to = key.key() == Qt::Key_Home ? FirstDigit : LastDigit;
-            if (key.key() == Qt::Key_Left)
-                to = std::max(FirstDigit, digit - 1);
-            else if (key.key() == Qt::Key_Right)
-                to = std::min(LastDigit, digit + 1);
-            // At either end the digit stays, and is not said again.
-            if (to != digit)
-                chartFocus_->moveTo(to);
-            return true;
-        }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (!plain)
-            return false;
-        numberFinder_->findFirst(digit);
-        return true;
-    case Qt::Key_Menu:
-    case Qt::Key_F10:
-        if (key.key() == Qt::Key_F10 && key.modifiers() != Qt::ShiftModifier)
-            return false;
-        showChartMenuFromKeyboard(digit);
-        return true;
-    default:
-        return false;
-    }
+        numberFinder_->addFindItems(menu);
+    numberFinder_->addMenuItems(menu, bin >= 0 ? bin + FirstDigit : 0);
 }
 
 bool Form1::isOverChart(const QPoint& formPosition) const
 {
-    return chartDetails_->hasChart() && chartFrame_->geometry().contains(formPosition);
-}
-
-int Form1::digitAt(const QPoint& formPosition) const
-{
-    for (int d = FirstDigit; d <= LastDigit; ++d) {
-        const int left = expectedBars_[d]->geometry().left();
-        const int right = actualBars_[d]->geometry().right();
-        if (formPosition.x() >= left && formPosition.x() <= right)
-            return d;
-    }
-    return 0;
+    return chartDetails_->hasChart() && chart_->geometry().contains(formPosition);
 }
 
 bool Form1::buttonHasFocus() const
@@ -702,7 +663,7 @@ bool Form1::isCopyForTheChart(const QObject* watched, const QKeyEvent& key) cons
         return false;
     if (watched == textBox_ && textBox_->hasSelection())
         return false;
-    return chartFrame_->hasFocus() || isOverChart(mapFromGlobal(QCursor::pos()));
+    return chart_->hasFocus() || isOverChart(mapFromGlobal(QCursor::pos()));
 }
 
 // Shift+F10 or the Menu key: the keyboard's way to a context menu. The
@@ -714,10 +675,39 @@ bool Form1::isMenuKeyOnAButton(const QKeyEvent& key) const
     return menuKey && chartDetails_->hasChart() && buttonHasFocus();
 }
 
-// The events meant for the chart. Context menus that the chart's labels leave
-// unhandled come up to the window, and so do keys pressed on a button; a key
-// pressed on the frame stays with the frame, and one pressed in the text box is
-// looked at before the box acts on it; a bar's click is the bar's own.
+// Keys that reach the form from a button: the menu keys open the chart's
+// menu, and Ctrl+C copies the chart under the pointer.
+bool Form1::event(QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return Form::event(event);
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress && isMenuKeyOnAButton(key)) {
+        chart_->openMenuFromKeyboard(-1);
+        return true;
+    }
+    // Claimed at the override, before any shortcut takes it.
+    if (!isCopyForTheChart(this, key))
+        return Form::event(event);
+    if (event->type() == QEvent::KeyPress)
+        chartDetails_->copyChartAndTable();
+    event->accept();
+    return true;
+}
+
+// A menu asked for from the keyboard on a button (where the desktop turns
+// the Menu key into one) is the chart's.
+void Form1::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard && chartDetails_->hasChart() && buttonHasFocus())
+        chart_->openMenuFromKeyboard(-1);
+    else
+        event->ignore();
+}
+
+// The text box's events, looked at before the box acts on them: a drag of
+// files, Ctrl+C for the chart under the pointer, and what makes a finding
+// stale.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -725,68 +715,23 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragMove:
     case QEvent::Drop:
         // Before the text box, which takes any drag that carries text.
-        if (watched != textBox_ && watched != textBox_->viewport())
-            return false;
         if (dragOfFiles(static_cast<QDropEvent*>(event)))
             return true;
         if (event->type() == QEvent::Drop)
             QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
-        return false;
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        if (watched == chartFrame_)
-            chartFocus_->frameFocusChanged();
         return false;
     case QEvent::InputMethod:
     case QEvent::MouseButtonPress:
         if (watched == textBox_)
             QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
         return false;
-    case QEvent::MouseButtonRelease: {
-        // A left click on a bar, once there is a chart: press and release on it.
-        auto* bar = qobject_cast<FormLabel*>(watched);
-        const auto* click = static_cast<QMouseEvent*>(event);
-        if (bar == nullptr || bar == chartFrame_ || !chartDetails_->hasChart() || click->button() != Qt::LeftButton ||
-            !bar->rect().contains(click->position().toPoint()))
-            return false;
-        const int digit = digitAt(bar->mapTo(this, bar->rect().center()));
-        chartFocus_->moveTo(digit); // the keys go on from the digit clicked
-        numberFinder_->findFirst(digit);
-        return true;
-    }
-    case QEvent::ContextMenu: {
-        if (watched == textBox_)
-            return false;
-        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        // A menu asked for from the keyboard on a button (where the desktop
-        // turns the Menu key into one).
-        if (menuEvent->reason() == QContextMenuEvent::Keyboard && chartDetails_->hasChart() &&
-            (buttonHasFocus() || chartFrame_->hasFocus())) {
-            showChartMenuFromKeyboard(chartFrame_->hasFocus() ? chartFocus_->current() : 0);
-            return true;
-        }
-        const QPoint onForm = mapFromGlobal(menuEvent->globalPos());
-        if (!isOverChart(onForm))
-            return false;
-        // The ring, where the chart has the focus, goes to the digit the menu
-        // is for, not the one the keys left it on.
-        const int digit = digitAt(onForm);
-        if (digit != 0 && chartDetails_->hasChart())
-            chartFocus_->moveTo(digit);
-        showChartMenu(menuEvent->globalPos(), digit);
-        return true;
-    }
     case QEvent::ShortcutOverride: // claim Ctrl+C before any shortcut does
     case QEvent::KeyPress: {
+        if (watched != textBox_)
+            return false;
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyPress && watched == textBox_)
+        if (event->type() == QEvent::KeyPress)
             QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
-        if (event->type() == QEvent::KeyPress && watched == this && isMenuKeyOnAButton(key)) {
-            showChartMenuFromKeyboard(0);
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress && watched == chartFrame_ && chartFocus_->hasDigits() && chartKey(key))
-            return true;
         if (!isCopyForTheChart(watched, key))
             return false;
         if (event->type() == QEvent::KeyPress)

@@ -31,14 +31,17 @@
 //
 // Form1 owns every control and is the only one that writes to them: ChartDetails
 // and NumberFinder hand back what they want shown (texts, menu items, where a
-// number was found) and Form1 puts it in place. The keys and clicks meant for
-// the chart (Ctrl+C, Ctrl+Shift+C, F3, the menu keys, a click on a bar) are
-// decided here too, in one event filter.
+// number was found) and Form1 puts it in place.
 //
-// For a screen reader the chart is a control after Reset in the Tab order once
-// drawn (ChartFocus, chart_focus.h: one item a digit, the arrows move between
-// them), and what happens elsewhere is said through an Announcer
-// (announcer.h): the caption and verdict after Go, each finding, each copy.
+// The bars and the frame are the form's labels, drawn to the twip; a BinChart
+// (chart/bin_chart.h) lies over the frame and takes what is meant for them:
+// a click on a bar, the arrows between the digits with a ring on the current
+// one, Enter, Ctrl+C, the menu, and a screen reader's list of the digits. It
+// says what the user asked for through signals, which Form1 wires to the
+// finder, the copies and its menu. The chart is a control after Reset in the
+// Tab order once drawn, and what happens elsewhere is said through an
+// Announcer (announcer.h): the caption and verdict after Go, each finding,
+// each copy.
 //
 // The members are named for what they are (goButton_, expectedBars_ ...); the
 // controls keep their form names as object names (Command1, Label2_1 ...), which
@@ -53,7 +56,9 @@
 
 class QAction;
 class QDropEvent;
+class QContextMenuEvent;
 class QKeyEvent;
+class QMenu;
 class QMimeData;
 class QPushButton;
 class QShortcut;
@@ -64,7 +69,7 @@ struct LeadingDigitTally;
 
 class Announcer;
 class ChartDetails;
-class ChartFocus;
+class BinChart;
 class ChartSaving;
 class FileOpener;
 class NumberFinder;
@@ -99,6 +104,8 @@ public:
     [[nodiscard]] forms::FormLabel* actualSwatch() const noexcept { return actualSwatch_; }                // Label8
     [[nodiscard]] forms::FormLabel* creditLine() const noexcept { return creditLine_; }                    // Label9
     [[nodiscard]] forms::FormLine* baseline() const noexcept { return baseline_; }                         // Line1
+    // Over Label4: the bars' clicks, the keys, the focus and the screen reader's list.
+    [[nodiscard]] BinChart* chart() const noexcept { return chart_; } // Chart
 
     // The figures behind the chart: tooltips, accessible names, copying.
     [[nodiscard]] ChartDetails* chartDetails() const noexcept { return chartDetails_; }
@@ -118,6 +125,8 @@ public:
 
 protected:
     void placeControls() override;
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -158,20 +167,15 @@ private:
     // assistive tools as the text box's description.
     void showFinding(const QString& where, bool found);
 
-    // The chart's menu: its copies, and the numbers of the digit under the
-    // pointer (none from the keyboard, which opens it over the chart).
-    void showChartMenu(const QPoint& globalPosition, int digit, bool fromKeyboard = false);
-    // Over the chart, with the keys of the digits; `digit` is the one the
-    // chart's keyboard is on, or 0 from a button.
-    void showChartMenuFromKeyboard(int digit);
-    // Left/Right, Home/End, Enter/Space and the menu keys on the chart.
-    [[nodiscard]] bool chartKey(const QKeyEvent& key);
+    // The chart over the frame, told where the bars stand.
+    void placeChart();
+    // The chart's menu: its copies and saves, and the numbers of `digit`
+    // (0: none); from the keyboard, every digit's.
+    void fillChartMenu(QMenu* menu, int bin, bool fromKeyboard);
     // The text box's description says where the last found number is, for as
     // long as it is the selection and the text is unchanged.
     void forgetStaleFinding();
     [[nodiscard]] bool isOverChart(const QPoint& formPosition) const;
-    // The digit whose pair of bars stands under a point of the form, or 0.
-    [[nodiscard]] int digitAt(const QPoint& formPosition) const;
     [[nodiscard]] bool buttonHasFocus() const;
     [[nodiscard]] bool isCopyForTheChart(const QObject* watched, const QKeyEvent& key) const;
     [[nodiscard]] bool isMenuKeyOnAButton(const QKeyEvent& key) const;
@@ -191,7 +195,7 @@ private:
     forms::FormLabel* chartFrame_ = nullptr;
     ChartDetails* chartDetails_ = nullptr;
     NumberFinder* numberFinder_ = nullptr;
-    ChartFocus* chartFocus_ = nullptr;
+    BinChart* chart_ = nullptr;
     Announcer* announcer_ = nullptr;
     FileOpener* fileOpener_ = nullptr;
     ChartSaving* chartSaving_ = nullptr;

@@ -158,7 +158,7 @@ TEST_F(AnalyseSelectionTest, TheDrillDownStepsOnlyThroughWhatWasAnalysed)
 
     // From a cursor outside the analysed text, the first after it, wrapping.
     text1()->setSelection(0, 0);
-    QTest::mouseClick(bar("Label3", 7), Qt::LeftButton);
+    clickOn(bar("Label3", 7));
     EXPECT_EQ(text1()->selectedText(), "72");
     const qsizetype end = text1()->text().size();
     text1()->setSelection(end, end);

@@ -124,9 +124,9 @@ TEST_F(ChartDetailsTest, CtrlCCopiesTheChartWhenItHasTheFocusAndTextInTheTextBox
 {
     go(QStringLiteral("12 15 17 23 38"));
 
-    QTest::mouseClick(frame(), Qt::LeftButton);
-    ASSERT_TRUE(frame()->hasFocus());
-    QTest::keyClick(frame(), Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseClick(chart(), Qt::LeftButton, {}, QPoint(4, 4)); // on the frame, off the bars
+    ASSERT_TRUE(chart()->hasFocus());
+    QTest::keyClick(chart(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(clipboardHasImage());
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Digit\tCount"));
 
@@ -164,7 +164,7 @@ TEST_F(ChartDetailsTest, TheChartIsATabStopAfterTheButtons)
     }
     EXPECT_EQ(visited[0], form.goButton());
     EXPECT_EQ(visited[1], form.resetButton());
-    EXPECT_EQ(visited[2], frame());
+    EXPECT_EQ(visited[2], chart());
     EXPECT_EQ(visited[3], text1());
 }
 

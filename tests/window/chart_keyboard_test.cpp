@@ -4,7 +4,7 @@
 // the digits (Ctrl+1 ... Ctrl+9).
 
 #include "window/announcer.h"
-#include "window/chart_focus.h"
+#include "window/chart/bin_chart.h"
 #include "window/form1.h"
 #include "window/forms/form_label.h"
 #include "window/textbox/text_box.h"
@@ -123,8 +123,8 @@ TEST_F(ChartKeyboardTest, TheChartJoinsTheTabOrderAfterResetOnceDrawn)
     go(Twelve);
     EXPECT_EQ(tabFrom(text1()), form.goButton());
     EXPECT_EQ(tabFrom(form.goButton()), form.resetButton());
-    EXPECT_EQ(tabFrom(form.resetButton()), frame());
-    EXPECT_EQ(tabFrom(frame()), text1());
+    EXPECT_EQ(tabFrom(form.resetButton()), chart());
+    EXPECT_EQ(tabFrom(chart()), text1());
 }
 
 TEST_F(ChartKeyboardTest, ArrowsMoveBetweenTheDigitsAndEachIsSpokenAsAnItem)
@@ -132,30 +132,30 @@ TEST_F(ChartKeyboardTest, ArrowsMoveBetweenTheDigitsAndEachIsSpokenAsAnItem)
     const bool on = switchAccessibilityOn();
     const auto off = qScopeGuard([this] { switchAccessibilityOff(); });
     go(Twelve);
-    frame()->setFocus();
-    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(frame());
-    ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->text(QAccessible::Name), "12 Values Analysed");
-    EXPECT_EQ(chart->text(QAccessible::Description), frame()->toolTip());
-    ASSERT_EQ(chart->childCount(), 9);
+    chart()->setFocus();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(chart());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(QAccessible::Name), "12 Values Analysed");
+    EXPECT_EQ(list->text(QAccessible::Description), frame()->toolTip());
+    ASSERT_EQ(list->childCount(), 9);
     // One item a digit, in digit order, named by its figures.
-    EXPECT_EQ(chart->child(1)->text(QAccessible::Name),
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name),
               "digit 2: actual 16.7 %, expected 17.6 %, 2 of 12 values, z = 0.00");
-    EXPECT_EQ(chart->child(0)->text(QAccessible::Name),
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name),
               "digit 1: actual 25.0 %, expected 30.1 %, 3 of 12 values, z = -0.07");
-    EXPECT_EQ(chart->focusChild(), chart->child(0));
+    EXPECT_EQ(list->focusChild(), list->child(0));
 
     QApplication::processEvents();
     heard.clear();
-    QTest::keyClick(frame(), Qt::Key_Right);
-    QTest::keyClick(frame(), Qt::Key_Right);
-    QTest::keyClick(frame(), Qt::Key_Left);
-    QTest::keyClick(frame(), Qt::Key_End);
-    QTest::keyClick(frame(), Qt::Key_Right); // stays on 9
-    QTest::keyClick(frame(), Qt::Key_Home);
-    EXPECT_EQ(form.findChild<ChartFocus*>()->current(), 1);
-    EXPECT_TRUE(chart->child(0)->state().focused);
-    EXPECT_FALSE(chart->child(8)->state().focused);
+    QTest::keyClick(chart(), Qt::Key_Right);
+    QTest::keyClick(chart(), Qt::Key_Right);
+    QTest::keyClick(chart(), Qt::Key_Left);
+    QTest::keyClick(chart(), Qt::Key_End);
+    QTest::keyClick(chart(), Qt::Key_Right); // stays on 9
+    QTest::keyClick(chart(), Qt::Key_Home);
+    EXPECT_EQ(chart()->currentBin(), 0);
+    EXPECT_TRUE(list->child(0)->state().focused);
+    EXPECT_FALSE(list->child(8)->state().focused);
     if (!on)
         GTEST_SKIP() << "switching accessibility on headless needs Qt's private headers";
     const std::vector<QString> focused = namesHeard(QAccessible::Focus);
@@ -172,28 +172,28 @@ TEST_F(ChartKeyboardTest, ArrowsMoveBetweenTheDigitsAndEachIsSpokenAsAnItem)
 TEST_F(ChartKeyboardTest, ARingInTheHighlightColourShowsTheCurrentDigit)
 {
     go(Twelve);
-    auto* ring = form.findChild<QWidget*>(QStringLiteral("ChartFocusRing"));
-    ASSERT_NE(ring, nullptr);
-    EXPECT_FALSE(ring->isVisible());
+    const QRect pair = bar("Label2", 2)->geometry().united(bar("Label3", 2)->geometry());
+    // The ring's left edge, three pixels left of the pair and halfway down it.
+    const auto ringEdge = [&] { return QColor(form.grab().toImage().pixel(pair.left() - 2, pair.center().y())); };
+    text1()->setFocus();
+    QApplication::processEvents();
+    EXPECT_NE(ringEdge(), form.palette().color(QPalette::Highlight)) << "no ring while the text box has the focus";
     for (const QColor highlight : {QColor(20, 60, 200), QColor(255, 200, 0)}) {
         SCOPED_TRACE(highlight.name().toStdString());
         QPalette palette = form.palette();
         palette.setColor(QPalette::Highlight, highlight);
         form.setPalette(palette);
-        frame()->setFocus();
+        chart()->setFocus();
         QApplication::processEvents();
-        QTest::keyClick(frame(), Qt::Key_Home);
-        QTest::keyClick(frame(), Qt::Key_Right);
-        ASSERT_TRUE(ring->isVisible());
-        const QRect pair = bar("Label2", 2)->geometry().united(bar("Label3", 2)->geometry());
-        EXPECT_TRUE(ring->geometry().contains(pair));
-        const QImage image = form.grab().toImage();
-        // The ring's left edge, halfway down the pair.
-        EXPECT_EQ(QColor(image.pixel(ring->geometry().left() + 1, pair.center().y())), highlight);
+        QTest::keyClick(chart(), Qt::Key_Home);
+        QTest::keyClick(chart(), Qt::Key_Right);
+        EXPECT_EQ(ringEdge(), highlight);
+        EXPECT_TRUE(chart()->binRect(1).translated(chart()->pos()).contains(pair)) << "the ring's digit is 2";
     }
+    const QColor last = form.palette().color(QPalette::Highlight);
     text1()->setFocus();
     QApplication::processEvents();
-    EXPECT_FALSE(ring->isVisible());
+    EXPECT_NE(ringEdge(), last);
 }
 
 // A right-click opens the menu of the digit under the pointer, and a click
@@ -202,37 +202,37 @@ TEST_F(ChartKeyboardTest, ARingInTheHighlightColourShowsTheCurrentDigit)
 TEST_F(ChartKeyboardTest, TheRingFollowsTheDigitClickedOrRightClicked)
 {
     go(Twelve);
-    frame()->setFocus();
+    chart()->setFocus();
     QApplication::processEvents();
-    auto* ring = form.findChild<QWidget*>(QStringLiteral("ChartFocusRing"));
-    ASSERT_NE(ring, nullptr);
+    const QColor highlight = form.palette().color(QPalette::Highlight);
     const auto ringed = [&](int digit) {
-        return ring->isVisible() &&
-            ring->geometry().contains(bar("Label2", digit)->geometry().united(bar("Label3", digit)->geometry()));
+        const QRect pair = bar("Label2", digit)->geometry().united(bar("Label3", digit)->geometry());
+        return QColor(form.grab().toImage().pixel(pair.left() - 2, pair.center().y())) == highlight;
     };
     ASSERT_TRUE(ringed(1));
 
     const QStringList items = openMenuOn(bar("Label3", 7));
     EXPECT_TRUE(items.filter(QStringLiteral("7")).size() > 0) << items.join(u'|').toStdString();
-    EXPECT_EQ(form.findChild<ChartFocus*>()->current(), 7);
+    EXPECT_EQ(chart()->currentBin() + 1, 7);
     form.activateWindow(); // back from the menu, as the desktop does
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    frame()->setFocus();
+    chart()->setFocus();
     QApplication::processEvents();
-    EXPECT_TRUE(ringed(7)) << frame()->hasFocus();
+    EXPECT_TRUE(ringed(7)) << chart()->hasFocus();
+    EXPECT_FALSE(ringed(1));
 
-    frame()->setFocus();
-    QTest::mouseClick(bar("Label2", 4), Qt::LeftButton);
-    EXPECT_EQ(form.findChild<ChartFocus*>()->current(), 4);
+    chart()->setFocus();
+    clickOn(bar("Label2", 4));
+    EXPECT_EQ(chart()->currentBin() + 1, 4);
     EXPECT_EQ(text1()->selectedText(), "41");
 }
 
 TEST_F(ChartKeyboardTest, EnterOrSpaceOnADigitFindsItsNumbers)
 {
     go(Twelve);
-    frame()->setFocus();
-    QTest::keyClick(frame(), Qt::Key_Right);
-    QTest::keyClick(frame(), Qt::Key_Return);
+    chart()->setFocus();
+    QTest::keyClick(chart(), Qt::Key_Right);
+    QTest::keyClick(chart(), Qt::Key_Return);
     EXPECT_EQ(text1()->selectedText(), "23");
     EXPECT_TRUE(text1()->hasFocus());
     EXPECT_EQ(announcer()->lastSaid(), "number 1 of 2 leading with 2");
@@ -242,8 +242,8 @@ TEST_F(ChartKeyboardTest, EnterOrSpaceOnADigitFindsItsNumbers)
     EXPECT_EQ(text1()->selectedText(), "23");
     EXPECT_EQ(announcer()->lastSaid(), "number 1 of 2 leading with 2, wrapped to the top");
 
-    frame()->setFocus();
-    QTest::keyClick(frame(), Qt::Key_Space);
+    chart()->setFocus();
+    QTest::keyClick(chart(), Qt::Key_Space);
     EXPECT_EQ(text1()->selectedText(), "28");
 }
 
@@ -302,8 +302,8 @@ TEST_F(ChartKeyboardTest, CtrlAndADigitActAsAClickOnItsBars)
 TEST_F(ChartKeyboardTest, TheKeyboardMenuOffersEveryDigitAndCopyIsConfirmed)
 {
     go(Twelve);
-    frame()->setFocus();
-    QTest::keyClick(frame(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    chart()->setFocus();
+    QTest::keyClick(chart(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Digit\tCount"));
     EXPECT_EQ(announcer()->lastSaid(), "chart and table copied");
 
@@ -317,7 +317,7 @@ TEST_F(ChartKeyboardTest, TheKeyboardMenuOffersEveryDigitAndCopyIsConfirmed)
                 texts << action->text();
         menu->close();
     });
-    QTest::keyClick(frame(), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(chart(), Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_EQ(texts.size(), 3 + 3 + 9 + 1) << texts.join(u'|').toStdString();
     EXPECT_EQ(texts[0], "Copy Chart");
     EXPECT_TRUE(texts[6].startsWith("Find Numbers Leading with 1\t")) << texts[6].toStdString();

@@ -49,7 +49,7 @@ TEST_F(NumberFinderTest, ClickOnABarSelectsTheFirstNumberLeadingWithItsDigit)
 {
     go(Ledger);
     form.goButton()->setFocus();
-    QTest::mouseClick(bar("Label3", 7), Qt::LeftButton);
+    clickOn(bar("Label3", 7));
     EXPECT_EQ(text1()->selectedText(), "71");
     EXPECT_EQ(text1()->cursorPosition(), Ledger.indexOf("71") + 2);
     EXPECT_TRUE(text1()->hasFocus());
@@ -58,18 +58,18 @@ TEST_F(NumberFinderTest, ClickOnABarSelectsTheFirstNumberLeadingWithItsDigit)
     EXPECT_EQ(form.numberFinder()->digit(), 7);
 
     // The expected bar finds the same numbers, from the cursor on.
-    QTest::mouseClick(bar("Label2", 7), Qt::LeftButton);
+    clickOn(bar("Label2", 7));
     EXPECT_EQ(text1()->selectedText(), "0.0072");
     EXPECT_EQ(description(), "number 2 of 4 leading with 7");
 
     // From a cursor placed by the user, and from the top once past the last.
     text1()->setSelection(Ledger.indexOf("9,177"), Ledger.indexOf("9,177"));
-    QTest::mouseClick(bar("Label3", 7), Qt::LeftButton);
+    clickOn(bar("Label3", 7));
     EXPECT_EQ(text1()->selectedText(), "77");
-    QTest::mouseClick(bar("Label3", 7), Qt::LeftButton);
+    clickOn(bar("Label3", 7));
     EXPECT_EQ(text1()->selectedText(), "71");
 
-    QTest::mouseClick(bar("Label3", 9), Qt::LeftButton);
+    clickOn(bar("Label3", 9));
     EXPECT_EQ(text1()->selectedText(), "9,177");
     EXPECT_EQ(description(), "number 1 of 1 leading with 9");
 
@@ -81,7 +81,7 @@ TEST_F(NumberFinderTest, ClickOnABarSelectsTheFirstNumberLeadingWithItsDigit)
 TEST_F(NumberFinderTest, F3AndShiftF3StepThroughTheNumbersAndWrap)
 {
     go(Ledger);
-    QTest::mouseClick(bar("Label3", 7), Qt::LeftButton);
+    clickOn(bar("Label3", 7));
     QStringList forward;
     for (int i = 0; i < 5; ++i) {
         forward << text1()->selectedText();
@@ -120,7 +120,7 @@ TEST_F(NumberFinderTest, SteppingReadsTheTextAsItIsNowAndSaysItChanged)
 {
     go(Ledger);
     typeAtEnd(QStringLiteral(" 7.5"));
-    QTest::mouseClick(bar("Label3", 7), Qt::LeftButton);
+    clickOn(bar("Label3", 7));
     EXPECT_EQ(text1()->selectedText(), "71");
     EXPECT_EQ(description(),
               "number 1 of 5 leading with 7 (the text has changed since the chart was drawn, "

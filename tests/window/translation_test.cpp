@@ -3,6 +3,7 @@
 // controls, in tooltips, menus, the message box, what is heard and what is
 // copied. And the shipped catalogues are complete and load by locale.
 #include "window/application.h"
+#include "window/chart/bin_chart.h"
 #include "window/chart_details.h"
 #include "window/form1.h"
 #include "window/forms/form_label.h"
@@ -29,6 +30,8 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace vorlind {
 namespace {
@@ -139,27 +142,29 @@ TEST_F(TranslationTest, EveryVisibleTextIsTranslatable)
                       form.chartFrame()->accessibleDescription()};
     for (int d = FirstDigit; d <= LastDigit; ++d)
         chart << form.expectedBar(d)->toolTip() << form.expectedBar(d)->accessibleName()
-              << form.actualBar(d)->accessibleName();
+              << form.actualBar(d)->accessibleName() << form.chart()->binLine(d - 1) << form.chart()->binToolTip(d - 1);
     expectAllMarked(QStringLiteral("chart"), chart);
 
     // The chart's menu from the keyboard (every item), over a bar (its
     // numbers), and the text box's.
-    const auto menuOn = [](QWidget* target, QContextMenuEvent::Reason reason) {
-        const QPoint inside = target->rect().center();
+    const auto menuOn = [](QWidget* target, QContextMenuEvent::Reason reason, std::optional<QPoint> at = {}) {
+        const QPoint inside = at.value_or(target->rect().center());
         QContextMenuEvent event(reason, inside, target->mapToGlobal(inside));
         QApplication::sendEvent(target, &event);
     };
+    // Over digit 1's expected bar, the pointer meets the chart laid over it.
+    const QPoint barOne = form.chart()->mapFrom(&form, form.expectedBar(1)->geometry().center());
     form.goButton()->setFocus();
     expectAllMarked(QStringLiteral("chart menu"),
                     menuItems([&] { menuOn(form.goButton(), QContextMenuEvent::Keyboard); }) +
-                        menuItems([&] { menuOn(form.expectedBar(1), QContextMenuEvent::Mouse); }));
+                        menuItems([&] { menuOn(form.chart(), QContextMenuEvent::Mouse, barOne); }));
     form.textBox()->selectAll();
     expectAllMarked(QStringLiteral("text box menu"),
                     menuItems([&] { menuOn(form.textBox()->viewport(), QContextMenuEvent::Mouse); }));
 
     // What a finding says, and what is heard after a copy.
     QSignalSpy found(form.numberFinder(), &NumberFinder::stepped);
-    QTest::mouseClick(form.expectedBar(1), Qt::LeftButton);
+    QTest::mouseClick(form.chart(), Qt::LeftButton, {}, barOne);
     ASSERT_EQ(found.count(), 1);
     QTest::keyClick(&form, Qt::Key_F3);
     QStringList heard{found.at(0).at(0).toString(), found.last().at(0).toString(),
