@@ -198,6 +198,7 @@ void Form1::wireChart()
     chartDetails_ = new ChartDetails(this, chartFrame_);
     numberFinder_ = new NumberFinder(this, textBox_);
     announcer_ = new Announcer(this);
+    connect(numberFinder_, &NumberFinder::selectionWanted, textBox_, &textbox::TextBox::setSelection);
     connect(numberFinder_, &NumberFinder::stepped, this, &Form1::showFinding);
     connect(chartDetails_, &ChartDetails::copied, announcer_, &Announcer::say);
     // A click on a digit's bars, or Enter on it, finds its numbers; Ctrl+C on
@@ -363,7 +364,6 @@ void Form1::pasteAsTableClick()
     }
     convertCsvToTabs(text);
     textBox_->replace(textBox_->selectionStart(), textBox_->selectionEnd(), std::move(text));
-    forgetStaleFinding();
     forms::setMousePointer(*this, MousePointer::Default);
 }
 
@@ -455,7 +455,6 @@ void Form1::filesOpened()
     else
         textBox_->replaceAll(fileOpener_->takeText());
     textBox_->setSelection(0, 0); // the file from its start, as an editor opens it
-    forgetStaleFinding();
     // Go, for the user.
     if (found)
         showAnalysis(found->tally, AnalysedPart{});
@@ -516,7 +515,6 @@ void Form1::dropEvent(QDropEvent* event)
 void Form1::resetClick()
 {
     textBox_->deleteAll();
-    forgetStaleFinding();
 }
 
 void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
@@ -568,7 +566,7 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
     chartFrame_->setAccessibleName(chartFrame_->text());
     chartFrame_->setAccessibleDescription(verdict);
     // "k of n" belonged to the chart before.
-    textBox_->setAccessibleDescription(QString());
+    textBox_->setSelectionNote({});
     for (QShortcut* key : {copyBothKey_, saveChartKey_, saveTableKey_, saveReportKey_})
         key->setEnabled(true);
     for (int d = FirstDigit; d <= LastDigit; ++d)
@@ -612,7 +610,7 @@ void Form1::showFinding(const QString& where, bool found)
     nextKey_->setEnabled(true);
     previousKey_->setEnabled(true);
     textBox_->setFocus(Qt::OtherFocusReason);
-    textBox_->setAccessibleDescription(where);
+    textBox_->setSelectionNote(where);
     tellAtCaret(where);
     if (!found)
         QApplication::beep();
@@ -624,12 +622,6 @@ void Form1::tellAtCaret(const QString& words)
     const QRect caret = textBox_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QToolTip::showText(textBox_->mapToGlobal(caret.bottomRight() + QPoint(0, 2)), words, textBox_);
     announcer_->say(words);
-}
-
-void Form1::forgetStaleFinding()
-{
-    if (!textBox_->accessibleDescription().isEmpty() && !numberFinder_->holdsItsNumber())
-        textBox_->setAccessibleDescription(QString());
 }
 
 void Form1::fillChartMenu(QMenu* menu, int bin, bool fromKeyboard)
@@ -706,8 +698,7 @@ void Form1::contextMenuEvent(QContextMenuEvent* event)
 }
 
 // The text box's events, looked at before the box acts on them: a drag of
-// files, Ctrl+C for the chart under the pointer, and what makes a finding
-// stale.
+// files, and Ctrl+C for the chart under the pointer.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -715,23 +706,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragMove:
     case QEvent::Drop:
         // Before the text box, which takes any drag that carries text.
-        if (dragOfFiles(static_cast<QDropEvent*>(event)))
-            return true;
-        if (event->type() == QEvent::Drop)
-            QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
-        return false;
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-        if (watched == textBox_)
-            QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
-        return false;
+        return dragOfFiles(static_cast<QDropEvent*>(event));
     case QEvent::ShortcutOverride: // claim Ctrl+C before any shortcut does
     case QEvent::KeyPress: {
         if (watched != textBox_)
             return false;
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyPress)
-            QMetaObject::invokeMethod(this, &Form1::forgetStaleFinding, Qt::QueuedConnection);
         if (!isCopyForTheChart(watched, key))
             return false;
         if (event->type() == QEvent::KeyPress)

@@ -164,7 +164,8 @@ private:
     [[nodiscard]] static QStringList localFiles(const QMimeData* data);
     bool dragOfFiles(QDropEvent* event);
     // What the finder found, shown beside the selection and told to
-    // assistive tools as the text box's description.
+    // assistive tools as the text box's note on its selection, which the box
+    // drops once the selection or the text moves on.
     void showFinding(const QString& where, bool found);
 
     // The chart over the frame, told where the bars stand.
@@ -172,9 +173,6 @@ private:
     // The chart's menu: its copies and saves, and the numbers of `digit`
     // (0: none); from the keyboard, every digit's.
     void fillChartMenu(QMenu* menu, int bin, bool fromKeyboard);
-    // The text box's description says where the last found number is, for as
-    // long as it is the selection and the text is unchanged.
-    void forgetStaleFinding();
     [[nodiscard]] bool isOverChart(const QPoint& formPosition) const;
     [[nodiscard]] bool buttonHasFocus() const;
     [[nodiscard]] bool isCopyForTheChart(const QObject* watched, const QKeyEvent& key) const;

@@ -36,6 +36,12 @@ namespace {
 
 NumberFinder::NumberFinder(QObject* parent, textbox::TextBox* textBox) : QObject(parent), textBox_(textBox)
 {
+    const auto movedOn = [this] {
+        if (!selecting_)
+            hasSelected_ = false;
+    };
+    connect(textBox_, &textbox::TextBox::selectionChanged, this, movedOn);
+    connect(textBox_, &textbox::TextBox::textChanged, this, movedOn);
 }
 
 void NumberFinder::chartDrawn(const LeadingDigitTally& tally, std::optional<std::vector<TextRange>> ranges)
@@ -76,15 +82,6 @@ void NumberFinder::findPrevious()
 {
     if (digit_ != 0)
         step(stepStart(Direction::Backward), Direction::Backward);
-}
-
-bool NumberFinder::holdsItsNumber() const
-{
-    // Checked cheapest first: the copy of the selection only when the cursor
-    // still stands where this finder left it and the text is as it was.
-    return hasSelected_ && textBox_->revision() == selectedRevision_ &&
-        static_cast<std::size_t>(textBox_->cursorPosition()) == selectedEnd_ && textBox_->hasSelection() &&
-        static_cast<std::size_t>(textBox_->selectedText().size()) == selectedEnd_ - selectedBegin_;
 }
 
 std::size_t NumberFinder::stepStart(Direction direction) const
@@ -162,10 +159,10 @@ void NumberFinder::select(const NumberExtent& number)
 {
     selectedBegin_ = number.begin;
     selectedEnd_ = number.end;
+    selecting_ = true;
+    Q_EMIT selectionWanted(static_cast<qsizetype>(number.begin), static_cast<qsizetype>(number.end));
+    selecting_ = false;
     hasSelected_ = true;
-    // The cursor at the number's end: that is where the text box scrolls to.
-    textBox_->setSelection(static_cast<qsizetype>(number.begin), static_cast<qsizetype>(number.end));
-    selectedRevision_ = textBox_->revision();
 }
 
 void NumberFinder::copyNumbers(int digit) const

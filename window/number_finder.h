@@ -33,9 +33,10 @@ class TextBox;
 // chosen ranges (a selection, a column's cells) after Analyse Selection, each
 // range read as a text of its own, as the tally read it.
 //
-// Stepping reads the text as it is now and selects what it finds; it says
-// where it is through stepped(), and the window, which owns the controls,
-// shows and speaks it.
+// Stepping reads the text as it is now; it asks for what it found to be
+// selected (selectionWanted) and says where it is (stepped), and the window,
+// which owns the controls, selects, shows and speaks it. It listens to the
+// text box's signals to know when its number is no longer the selection.
 class NumberFinder : public QObject {
     Q_OBJECT
 
@@ -58,7 +59,7 @@ public:
 
     // Whether the text box still holds, unedited, the number last selected
     // here: what "number k of n" describes.
-    [[nodiscard]] bool holdsItsNumber() const;
+    [[nodiscard]] bool holdsItsNumber() const noexcept { return hasSelected_; }
 
     // The numbers leading with `digit`, one a line, to the clipboard.
     void copyNumbers(int digit) const;
@@ -73,6 +74,9 @@ public:
     [[nodiscard]] int digit() const noexcept { return digit_; }
 
 Q_SIGNALS:
+    // A number was found: select [begin, end), the cursor at its end, where
+    // the text box scrolls to.
+    void selectionWanted(qsizetype begin, qsizetype end);
     // A step selected a number, or found none: where it is, in words
     // ("number k of n leading with d"), or why there is none.
     void stepped(const QString& where, bool found);
@@ -95,11 +99,13 @@ private:
     std::optional<std::vector<TextRange>> ranges_;
     TextRange wholeText_;
     int digit_ = 0;
-    // The number last selected here, [begin, end), while it is the selection.
+    // The number last selected here, [begin, end), while it is the selection:
+    // until the text box says its selection or its text changed, other than
+    // by this finder's asking.
     std::size_t selectedBegin_ = 0;
     std::size_t selectedEnd_ = 0;
     bool hasSelected_ = false;
-    quint64 selectedRevision_ = 0;
+    bool selecting_ = false;
     // The analysed text's tally and the text box revision it was taken at:
     // stepping through an unchanged text then counts only before the number.
     LeadingDigitTally textTally_;

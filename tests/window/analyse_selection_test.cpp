@@ -213,6 +213,32 @@ TEST_F(AnalyseSelectionTest, AColumnIsAnalysedCopiedAndSteppedThroughAlone)
     EXPECT_EQ(text1()->text(), Table);
 }
 
+// The text box alone describes its selection: a column's description stays
+// while the column does, through the event loop's next turns and an analysis
+// of it, and a finding's note gives way to it again.
+TEST_F(AnalyseSelectionTest, ASelectedColumnKeepsItsDescriptionWhileItStaysSelected)
+{
+    text1()->setPlainText(Table);
+    text1()->setSelection(Table.indexOf(u"13"), Table.indexOf(u"13"));
+    QTest::keyClick(text1(), Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(text1()->selectedColumn(), 1);
+    const QString column = text1()->accessibleDescription();
+    EXPECT_TRUE(column.startsWith("Column 2 selected: 4 cell")) << column.toStdString();
+    QTest::keyClick(text1(), Qt::Key_Shift); // a key that leaves the column as it is
+    QApplication::processEvents();
+    EXPECT_EQ(text1()->accessibleDescription(), column);
+    analyseSelection();
+    QApplication::processEvents();
+    EXPECT_EQ(text1()->selectedColumn(), 1);
+    EXPECT_EQ(text1()->accessibleDescription(), column);
+
+    QTest::keyClick(text1(), Qt::Key_7, Qt::ControlModifier);
+    EXPECT_TRUE(text1()->accessibleDescription().endsWith("of 2 leading with 7"))
+        << text1()->accessibleDescription().toStdString();
+    QTest::keyClick(text1(), Qt::Key_Right);
+    EXPECT_TRUE(text1()->accessibleDescription().isEmpty()) << "neither the finding nor the column any more";
+}
+
 TEST_F(AnalyseSelectionTest, TheTextBoxMenuOffersBothCommandsAfterItsOwn)
 {
     const QStringList items = openMenuOn(text1()->viewport());

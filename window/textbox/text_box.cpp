@@ -172,14 +172,15 @@ void TextBox::selectColumn()
         qsizetype cells = 0;
         visitCellColumn(utf16(text), index, [&](CellRange) { ++cells; });
         column = static_cast<qsizetype>(index);
-        setAccessibleDescription(tr("Column %1 selected: %n cell(s)", nullptr, clampToInt(cells)).arg(index + 1));
-    } else {
-        setAccessibleDescription(tr("No column selected: the line has no tab"));
+        columnNote_ = tr("Column %1 selected: %n cell(s)", nullptr, clampToInt(cells)).arg(index + 1);
     }
     model_.setCursor(model_.cursor()); // a plain selection gives way to the column
     const bool columnBefore = column_ != NoColumn;
     column_ = column;
     cursorMoved(); // tells of a column begun or ended
+    // Why there is none, until the cursor moves on.
+    if (column == NoColumn)
+        setSelectionNote(tr("No column selected: the line has no tab"));
     if (columnBefore && column_ != NoColumn)
         emit selectionChanged(); // one column for another
 }
@@ -305,8 +306,22 @@ void TextBox::afterTextChange()
         : layouts_.longLine(longest).edges.back();
     desiredX_ = -1;
     updateScrollBars();
+    selectionNote_.clear(); // it told of the text before
     cursorMoved();
     emit textChanged();
+}
+
+void TextBox::setSelectionNote(const QString& note)
+{
+    selectionNote_ = note;
+    describeSelection();
+}
+
+void TextBox::describeSelection()
+{
+    const QString& description = selectionNote_.isEmpty() ? columnNote_ : selectionNote_;
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
 
 void TextBox::updateScrollBars()
@@ -364,7 +379,10 @@ void TextBox::cursorMoved()
         (selection != toldSelection_ && (selection.length() > 0 || toldSelection_.length() > 0)) ||
         inColumn != toldColumn_;
     if (toldColumn_ && !inColumn)
-        setAccessibleDescription(QString()); // the column it told of is gone
+        columnNote_.clear(); // the column it told of is gone
+    if (selectionMoved)
+        selectionNote_.clear(); // it told of another selection
+    describeSelection();
     toldSelection_ = selection;
     toldColumn_ = inColumn;
     if (selectionMoved)

@@ -82,6 +82,11 @@ public:
     // The column of tab-separated cells the cursor is in; on a line with no
     // tab, nothing (and the accessible description says so).
     void selectColumn();
+    // Words from outside about the selection as it is now (where a found
+    // number stands): the box's accessible description until the selection
+    // or the text changes, then the column's again if one is selected. The
+    // box is the one writer of its description.
+    void setSelectionNote(const QString& note);
 
     // Where things are in the viewport: the first line in view, a
     // character's box, the position nearest a point; and scrolling one into view.
@@ -197,6 +202,10 @@ private:
     qsizetype toldCursor_ = 0;
     TextRange toldSelection_;
     bool toldColumn_ = false;
+    // The accessible description: a note on the selection, else the column's.
+    void describeSelection();
+    QString selectionNote_;
+    QString columnNote_;
     QBasicTimer gapMove_; // while the model's gap is on its way to the cursor
     qreal textWidth_ = 0; // the widest line known, for the horizontal range
     qreal desiredX_ = -1; // where up and down aim, kept across short lines
