@@ -37,7 +37,7 @@ Button button(const char* caption)
 
 QString row(const QString& keys, const QString& what)
 {
-    return QStringLiteral("<tr><td style=\"padding-right:12px\"><b>%1</b></td><td>%2</td></tr>")
+    return QStringLiteral("<tr><td width=\"34%\" style=\"padding-right:12px\"><b>%1</b></td><td>%2</td></tr>")
         .arg(keys, what.toHtmlEscaped());
 }
 
@@ -46,7 +46,7 @@ QString row(const QString& keys, const QString& what)
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(tr("Vorlind Help"));
+    setWindowTitle(tr("Help")); // Qt adds " — Vorlind"
     auto* text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("HelpText"));
     text->setAccessibleName(tr("Keys and figures"));

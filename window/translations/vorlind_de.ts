@@ -397,8 +397,8 @@
 <context>
     <name>vorlind::HelpWindow</name>
     <message>
-        <source>Vorlind Help</source>
-        <translation>Vorlind-Hilfe</translation>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Keys and figures</source>

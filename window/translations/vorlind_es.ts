@@ -397,8 +397,8 @@
 <context>
     <name>vorlind::HelpWindow</name>
     <message>
-        <source>Vorlind Help</source>
-        <translation>Ayuda de Vorlind</translation>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Keys and figures</source>

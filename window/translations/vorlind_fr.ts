@@ -397,8 +397,8 @@
 <context>
     <name>vorlind::HelpWindow</name>
     <message>
-        <source>Vorlind Help</source>
-        <translation>Aide de Vorlind</translation>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Keys and figures</source>
