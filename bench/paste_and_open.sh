@@ -14,19 +14,15 @@
 #   VORLIND_BENCH_OPEN_ONLY=1 QT_QPA_PLATFORM=xcb vorlind_paste_open_bench FILE [ROUNDS]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# Xvfb, xclip and the benchmark end with the script, however it ends.
+source scripts/owned_processes.sh
 
 bench="${1:-build/bench/bench/vorlind_paste_open_bench}"
 size_mib="${2:-200}"
 rounds="${3:-5}"
 
 scratch="$(mktemp -d)"
-xvfb_pid="" xclip_pid=""
-cleanup() {
-    [ -n "$xclip_pid" ] && kill "$xclip_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+on_exit() { rm -rf "$scratch"; }
 file="$scratch/ledger.txt"
 
 source bench/ledger.sh
@@ -36,8 +32,7 @@ if [ -z "${DISPLAY:-}" ]; then
     for number in $(seq 90 120); do
         [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
     done
-    Xvfb ":$number" -screen 0 1600x1000x24 >/dev/null 2>&1 &
-    xvfb_pid=$!
+    start_owned Xvfb ":$number" -screen 0 1600x1000x24 >/dev/null 2>&1
     export DISPLAY=":$number"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 fi
@@ -46,17 +41,18 @@ export QT_QPA_PLATFORM=xcb
 for target in 'text/plain;charset=utf-8' UTF8_STRING; do
     echo "== ${size_mib} MiB offered as $target"
     # xclip -quiet stays in the foreground, serving the clipboard until killed.
-    xclip -quiet -selection clipboard -t "$target" -i "$file" >/dev/null 2>&1 &
-    xclip_pid=$!
+    start_owned xclip -quiet -selection clipboard -t "$target" -i "$file" >/dev/null 2>&1
+    xclip_group=$!
     # It reads the whole file before it takes the clipboard.
     for _ in $(seq 600); do
         xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qxF "$target" && break
         sleep 0.1
     done
     # As the window runs (huge pages for big blocks), then without them.
-    VORLIND_CLIPBOARD_TARGET="$target" "$bench" "$file" "$rounds"
+    VORLIND_CLIPBOARD_TARGET="$target" start_owned "$bench" "$file" "$rounds"
+    wait "$!"
     echo "-- the same without huge pages for Qt's buffers (GLIBC_TUNABLES=glibc.malloc.hugetlb=0)"
-    GLIBC_TUNABLES=glibc.malloc.hugetlb=0 VORLIND_CLIPBOARD_TARGET="$target" "$bench" "$file" "$rounds"
-    kill "$xclip_pid" 2>/dev/null || true
-    xclip_pid=""
+    GLIBC_TUNABLES=glibc.malloc.hugetlb=0 VORLIND_CLIPBOARD_TARGET="$target" start_owned "$bench" "$file" "$rounds"
+    wait "$!"
+    kill -- "-$xclip_group" 2>/dev/null || true
 done

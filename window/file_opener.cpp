@@ -113,6 +113,7 @@ void FileOpener::finish()
     reader_ = nullptr;
     if (progress_ != nullptr) {
         progress_->disconnect(this);
+        progress_->reset(); // stops its timer, which would show it over a message about this open
         progress_->hide();
         progress_->deleteLater(); // this may run inside its own setValue()
     }

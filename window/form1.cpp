@@ -19,6 +19,7 @@
 #include "window/forms/message_box.h"
 #include "window/forms/mouse_pointer.h"
 #include "window/forms/twips.h"
+#include "window/help/help_window.h"
 #include "window/number_finder.h"
 #include "window/textbox/text_box.h"
 
@@ -249,7 +250,10 @@ void Form1::wireTextCommands()
     pasteAsTableAction_ = new QAction(tr("Paste as Table"), textBox_);
     pasteAsTableAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(pasteAsTableAction_, &QAction::triggered, this, &Form1::pasteAsTableClick);
-    for (QAction* action : {analyseSelectionAction_, pasteAsTableAction_}) {
+    auto* help = new QAction(tr("About Vorlind"), textBox_); // the keys and the figures (window/help)
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this, [this] { HelpWindow::showFor(this); });
+    for (QAction* action : {analyseSelectionAction_, pasteAsTableAction_, help}) {
         action->setShortcutContext(Qt::WindowShortcut);
         textBox_->addAction(action);
     }
@@ -314,13 +318,9 @@ void Form1::placeChart()
 // Before the window first shows: narrow, with the chart out of view.
 void Form1::formLoad()
 {
-    // A Wayland window can neither learn where it stands nor move itself, so
-    // one that widened at the first Go could grow off the right edge of the
-    // screen, and the compositor would not move it back. There it opens at
-    // its full width, the chart's place empty until Go: the compositor places
-    // the whole window on the screen.
-    const bool placesItself = !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-    setOuterWidthTwips(placesItself ? NarrowWidth : WideWidth);
+    // On every platform; where a window cannot place itself (Wayland),
+    // keeping the widened window on screen is the compositor's job.
+    setOuterWidthTwips(NarrowWidth);
     // No bars before there is a chart to draw.
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         expectedBars_[d]->hide();

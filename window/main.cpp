@@ -2,6 +2,7 @@
 // that prints the figures for scripts without opening a window or needing a
 // display.
 #include "window/application.h"
+#include "window/files/csv_reading.h"
 #include "window/files/piecewise_file_tally.h"
 #include "window/form1.h"
 #include "window/huge_pages_restart.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,14 @@ struct Options {
     QCommandLineOption report{QStringLiteral("report"),
                               tr("Print the table and the verdict lines for all FILEs together, "
                                  "without a window.")};
+    QCommandLineOption csv{QStringLiteral("csv"),
+                           tr("With --table or --report: read every FILE, standard input too, as "
+                              "comma-separated cells (a pipe has no name to say so), the delimiter guessed "
+                              "from the first records. Files named .csv or .tsv are always read so.")};
+    QCommandLineOption delimiter{QStringLiteral("delimiter"),
+                                 tr("With --table or --report: read every FILE as cells separated by DELIM, "
+                                    "one of , ; tab."),
+                                 QStringLiteral("DELIM")};
     QCommandLineOption help;
     QCommandLineOption version;
 
@@ -50,6 +60,8 @@ struct Options {
                "Exit status: 0 on success, 1 when no number is found, 2 when a file cannot be read."));
         parser.addOption(table);
         parser.addOption(report);
+        parser.addOption(csv);
+        parser.addOption(delimiter);
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      tr("Files to read; - is standard input. With --table or --report "
                                         "and no FILE, standard input is read."),
@@ -130,7 +142,16 @@ int runWithoutWindow(int argc, char* argv[])
     QStringList paths = parser.positionalArguments();
     if (paths.isEmpty())
         paths.append(QStringLiteral("-"));
-    const vorlind::FilesTally files = vorlind::tallyFilesInPieces(paths);
+    vorlind::CsvReading csv{parser.isSet(options.csv), 0};
+    if (parser.isSet(options.delimiter)) {
+        const std::optional<char16_t> named = vorlind::delimiterNamed(parser.value(options.delimiter));
+        if (!named) {
+            printError(tr("--delimiter takes , ; or tab."));
+            return CannotRead;
+        }
+        csv.delimiter = *named;
+    }
+    const vorlind::FilesTally files = vorlind::tallyFilesInPieces(paths, csv);
     if (!files.error.isEmpty()) {
         printError(files.error);
         return CannotRead;

@@ -12,6 +12,8 @@ failures=0
 printf 'Amount\n1,234.50\n0.0071\n2024-03-05\n' > "$work/amounts.txt"   # digits 1 7 2 3 5
 printf 'Year,Amount\r\n2024,17.5\r\n"1,234.50",9\r\n' > "$work/cells.CSV" # digits 2 1 1 9
 printf 'no digits here\n' > "$work/words.txt"
+printf 'Paketliste Debian bookworm\nName;Gr\303\266\303\237e;Version\nbash;1,84;5.2\ncoreutils;7,53;9.1\n' \
+    > "$work/pakete.csv"                                                  # digits 1 5 7 9
 printf 'PK\003\004\000\000binary' > "$work/archive.zip"
 mkdir "$work/folder"
 
@@ -48,6 +50,15 @@ check table_from_stdin_dash 0 "^1${T}1${T}200${T}" "" "$work/amounts.txt" -- --t
 check table_from_stdin_by_default 0 "^1${T}1${T}200${T}" "" "$work/amounts.txt" -- --table
 check table_of_files_together 0 "^1${T}3${T}333${T}" "" /dev/null -- --table "$work/amounts.txt" "$work/cells.CSV"
 check csv_cells_split_at_commas 0 "^2${T}1${T}250${T}" "" /dev/null -- --table "$work/cells.CSV"
+# Cells from a pipe or a file whose name does not say so, only when asked.
+check pipe_is_plain_text_unasked 0 "^1${T}1${T}333${T}" "" "$work/cells.CSV" -- --table -
+check pipe_as_cells_with_csv 0 "^1${T}2${T}500${T}" "" "$work/cells.CSV" -- --csv --table -
+check pipe_through_cat_as_cells 0 "^9${T}1${T}250${T}" "" /dev/null -- --table --csv <(cat "$work/cells.CSV")
+check delimiter_semicolon 0 "^7${T}1${T}250${T}" "" "$work/pakete.csv" -- --table --delimiter ';'
+check delimiter_tab_by_name 0 "^1${T}1${T}" "" /dev/null -- --table --delimiter tab "$work/amounts.txt"
+check delimiter_unknown_is_status_2 2 "" "--delimiter takes" /dev/null -- --table --delimiter '|' -
+check title_line_above_semicolons 0 "^5${T}1${T}250${T}" "" /dev/null -- --table "$work/pakete.csv"
+check help_names_csv 0 "--csv" "" /dev/null -- --help
 check report_has_the_table 0 "^9${T}1${T}250${T}" "" /dev/null -- --report "$work/cells.CSV"
 check report_has_the_verdict 0 "^4 values analysed$" "" /dev/null -- --report "$work/cells.CSV"
 check report_has_mad 0 "^MAD [0-9.]+: " "" /dev/null -- --report "$work/cells.CSV"

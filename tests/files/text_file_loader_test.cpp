@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -125,6 +126,103 @@ TEST_P(EncodedFileTest, CommandLineCountsTheSame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EncodedFileTest, ::testing::ValuesIn(encodedFiles), CaseName{});
+
+// Cells and their delimiter, from a file's name, its records, or what a
+// script asks for (--csv, --delimiter); "|pipe" reads the bytes from a FIFO,
+// as standard input is read, whose name says nothing.
+struct CellsFile {
+    const char* name;
+    const char* fileName;
+    std::string_view bytes;
+    CsvReading reading;
+    std::string_view leadingDigits;
+};
+
+const CellsFile cellsFiles[] = {
+    {"pipe_is_plain_text_unasked", "|pipe", "Year,Amount\n2024,17.5\n\"1,234.50\",9\n", {}, "219"},
+    {"pipe_read_as_cells_with_csv", "|pipe", "Year,Amount\n2024,17.5\n\"1,234.50\",9\n", {true, 0}, "2119"},
+    {"pipe_with_a_delimiter_given", "|pipe", "Jahr;Betrag\n2024;17,5\n", {false, u';'}, "21"},
+    {"text_file_read_as_cells_with_csv", "export.txt", "2024,17.5\n", {true, 0}, "21"},
+    {"csv_name_reads_cells_unasked", "export.csv", "2024,17.5\n", {}, "21"},
+    {"title_line_above_a_semicolon_export",
+     "pakete.csv",
+     "Paketliste Debian bookworm\nName;Gr\xC3\xB6\xC3\x9F"
+     "e;Version\nbash;1,84;5.2\ncoreutils;7,53;9.1\n",
+     {},
+     "1579"},
+    {"title_line_above_a_semicolon_export_from_a_pipe",
+     "|pipe",
+     "Paketliste Debian bookworm\nName;Gr\xC3\xB6\xC3\x9F"
+     "e;Version\nbash;1,84;5.2\ncoreutils;7,53;9.1\n",
+     {true, 0},
+     "1579"},
+    {"quote_inside_a_cell_keeps_the_decimal_comma", "sizes.csv", "Size 12\" pipe;Price;Count\n1;2,50;3\n", {}, "1123"},
+    {"delimiter_given_wins_over_the_guess", "tie.csv", "7,5;8\n", {false, u';'}, "78"},
+    {"tsv_name_reads_tabs", "cells.tsv", "7,5\t\"8\t1\"\n", {}, "781"},
+};
+
+void PrintTo(const CellsFile& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class CellsFileTest : public ::testing::TestWithParam<CellsFile> {
+protected:
+    // The path to read, with a thread writing the bytes into it when it is a
+    // FIFO; joined by the fixture.
+    QString pathOf(const CellsFile& f)
+    {
+        if (std::string_view(f.fileName) != "|pipe")
+            return writeFile(dir_, QString::fromLatin1(f.fileName), f.bytes);
+        const QString path = dir_.filePath(QStringLiteral("pipe"));
+        EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        writer_ = std::thread([path, bytes = f.bytes] {
+            QFile pipe(path);
+            if (pipe.open(QIODevice::WriteOnly))
+                pipe.write(bytes.data(), qsizetype(bytes.size()));
+        });
+        return path;
+    }
+    void TearDown() override
+    {
+        if (writer_.joinable())
+            writer_.join();
+    }
+
+    QTemporaryDir dir_;
+    std::thread writer_;
+};
+
+TEST_P(CellsFileTest, WindowLoadCountsTheCells)
+{
+    const CellsFile& f = GetParam();
+    const LoadedFile loaded = loadTextFile(pathOf(f), {}, nullptr, f.reading);
+    ASSERT_EQ(loaded.outcome, LoadedFile::Outcome::Loaded) << loaded.error.toStdString();
+    EXPECT_EQ(tallyOf(loaded.text), tallyOfLeadingDigits(f.leadingDigits));
+}
+
+TEST_P(CellsFileTest, CommandLineCountsTheSame)
+{
+    const CellsFile& f = GetParam();
+    PiecewiseScan scan;
+    const QString error = tallyFileInPieces(pathOf(f), scan, f.reading);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(scan.tally(), tallyOfLeadingDigits(f.leadingDigits));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CellsFileTest, ::testing::ValuesIn(cellsFiles), CaseName{});
+
+TEST(DelimiterNamed, TakesCommaSemicolonAndTab)
+{
+    EXPECT_EQ(delimiterNamed(u","), u',');
+    EXPECT_EQ(delimiterNamed(u";"), u';');
+    EXPECT_EQ(delimiterNamed(u"tab"), u'\t');
+    EXPECT_EQ(delimiterNamed(u"TAB"), u'\t');
+    EXPECT_EQ(delimiterNamed(u"\t"), u'\t');
+    EXPECT_EQ(delimiterNamed(u"|"), std::nullopt);
+    EXPECT_EQ(delimiterNamed(u""), std::nullopt);
+    EXPECT_EQ(delimiterNamed(u",;"), std::nullopt);
+}
 
 // Bigger than a piece, with numbers and quoted cells cut by every piece
 // boundary: the command line, reading in pieces, counts what the window

@@ -55,6 +55,8 @@ int main(int argc, char* argv[])
     const QSize start = form.size();
     report(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint) && form.minimumSize() == form.maximumSize(),
            QStringLiteral("fixed size %1, no maximise button asked for").arg(sizeText(start)));
+    report(form.outerWidthTwips() < 6000,
+           QStringLiteral("opens narrow, the chart out of view: %1 twips").arg(form.outerWidthTwips()));
 
     // What the title bar's maximise button does.
     form.windowHandle()->setWindowStates(Qt::WindowMaximized);
@@ -66,8 +68,9 @@ int main(int argc, char* argv[])
     form.textBox()->setPlainText(QStringLiteral("12 apples, 345 pears\n0.0067 kg 1998-04-02"));
     form.goButton()->click();
     QTest::qWait(300);
-    report(form.outerWidthTwips() > 10000 && !form.chartFrame()->text().isEmpty(),
-           QStringLiteral("Go: %1, the chart drawn in the width the window opened with").arg(sizeText(form.size())));
+    report(
+        form.outerWidthTwips() > 10000 && form.width() > start.width() && !form.chartFrame()->text().isEmpty(),
+        QStringLiteral("Go: widened to %1 (%2 before), the chart drawn").arg(sizeText(form.size()), sizeText(start)));
     if (!shots.isEmpty())
         form.grab().save(shots + QStringLiteral("/wayland_chart.png"));
 

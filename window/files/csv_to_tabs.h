@@ -25,36 +25,97 @@
 // write over its own input.
 
 #include <cstddef>
+#include <initializer_list>
 
 namespace vorlind {
 
-// The delimiter of `,` `;` and tab that the first record holds most of outside
-// quotes; a comma when there is a tie or none. Reads up to the first record's
-// end, or to `end` when the record runs past it.
+// The delimiter of `,` `;` and tab, guessed from the first records as a
+// spreadsheet's import does: the one that splits the most records into the
+// same number of cells (two or more), quotes read as the reader reads them
+// (a quote opens a quoted cell only at a cell's start). Lines above the
+// table, such as a title, split into one cell by every delimiter and so do
+// not vote; a semicolon file's decimal commas split its records into
+// differing numbers of cells, or fewer records than the semicolons do.
+// A tie goes to the record with more cells, then to the comma, the semicolon
+// and the tab in that order; a text that no delimiter splits reads with
+// commas. Reads at most CsvGuessRecords records or CsvGuessUnits code units;
+// a record cut by that end, or by `end`, counts only when it is the text's
+// one record.
+inline constexpr std::size_t CsvGuessRecords = 200;
+inline constexpr std::size_t CsvGuessUnits = std::size_t{64} << 10;
+
+namespace detail {
+
+// How the records from `begin` split at `delimiter`: how many hold the most
+// common number of cells (two or more), and that number.
+struct CsvSplit {
+    std::size_t records = 0;
+    std::size_t cells = 0;
+};
+
+template <typename Char>
+[[nodiscard]] CsvSplit splitRecords(const Char* begin, const Char* end, Char delimiter) noexcept
+{
+    std::size_t counts[CsvGuessRecords];
+    std::size_t recordCount = 0; // of two cells or more, in counts
+    std::size_t lines = 0;       // every record read
+    std::size_t cells = 1;
+    enum class State { CellStart, Unquoted, Quoted, QuoteInQuoted } state = State::CellStart;
+    if (static_cast<std::size_t>(end - begin) > CsvGuessUnits)
+        end = begin + CsvGuessUnits;
+    for (const Char* c = begin; c != end && lines < CsvGuessRecords; ++c) {
+        if (state == State::Quoted) {
+            if (*c == Char('"'))
+                state = State::QuoteInQuoted;
+            continue;
+        }
+        if (state == State::QuoteInQuoted && *c == Char('"')) {
+            state = State::Quoted; // a doubled quote
+            continue;
+        }
+        if (*c == delimiter) {
+            ++cells;
+            state = State::CellStart;
+        } else if (*c == Char('\n') || *c == Char('\r')) {
+            if (cells > 1) // a CR LF's empty record, like any one-cell line, does not vote
+                counts[recordCount++] = cells;
+            cells = 1;
+            ++lines;
+            state = State::CellStart;
+        } else if (*c == Char('"') && state == State::CellStart) {
+            state = State::Quoted;
+        } else {
+            state = State::Unquoted;
+        }
+    }
+    if (lines == 0 && cells > 1)
+        counts[recordCount++] = cells; // the text's one record, with no line end
+    CsvSplit best;
+    for (std::size_t i = 0; i < recordCount; ++i) {
+        std::size_t same = 0;
+        for (std::size_t j = 0; j < recordCount; ++j)
+            same += counts[j] == counts[i] ? 1 : 0;
+        if (same > best.records || (same == best.records && counts[i] > best.cells))
+            best = {same, counts[i]};
+    }
+    return best;
+}
+
+} // namespace detail
+
 template <typename Char>
 [[nodiscard]] Char detectCsvDelimiter(const Char* begin, const Char* end) noexcept
 {
-    std::size_t commas = 0, semicolons = 0, tabs = 0;
-    bool quoted = false;
-    for (const Char* c = begin; c != end; ++c) {
-        if (*c == Char('"'))
-            quoted = !quoted; // a doubled quote toggles twice
-        else if (quoted)
-            continue;
-        else if (*c == Char('\n') || *c == Char('\r'))
-            break;
-        else if (*c == Char(','))
-            ++commas;
-        else if (*c == Char(';'))
-            ++semicolons;
-        else if (*c == Char('\t'))
-            ++tabs;
+    Char chosen = Char(',');
+    detail::CsvSplit best = detail::splitRecords(begin, end, chosen);
+    for (const Char delimiter : {Char(';'), Char('\t')}) {
+        const detail::CsvSplit split = detail::splitRecords(begin, end, delimiter);
+        if (split.records > best.records || (split.records == best.records && split.cells > best.cells)) {
+            best = split;
+            chosen = delimiter;
+        }
     }
-    if (semicolons > commas && semicolons >= tabs)
-        return Char(';');
-    if (tabs > commas && tabs > semicolons)
-        return Char('\t');
-    return Char(',');
+    return chosen;
 }
 
 template <typename Char>

@@ -20,7 +20,7 @@ namespace {
 // UTF-16 from the piece in `bytes` on (its byte-order mark skipped), decoded
 // a piece at a time; a code unit or a surrogate pair cut by a piece boundary
 // is carried by the decoder.
-QString tallyUtf16(QFile& file, const QString& path, bool csv, QStringConverter::Encoding encoding, char* bytes,
+QString tallyUtf16(QFile& file, const QString& path, CsvChoice csv, QStringConverter::Encoding encoding, char* bytes,
                    qsizetype filled, PiecewiseScan& scan)
 {
     QStringDecoder decoder(encoding);
@@ -31,9 +31,9 @@ QString tallyUtf16(QFile& file, const QString& path, bool csv, QStringConverter:
         char16_t* const begin = units.get();
         char16_t* end = reinterpret_cast<char16_t*>(
             decoder.appendToBuffer(reinterpret_cast<QChar*>(begin), QByteArrayView(bytes, filled)));
-        if (csv) {
+        if (csv.cells) {
             if (first)
-                reader.emplace(detectCsvDelimiter<char16_t>(begin, end));
+                reader.emplace(csv.delimiter != 0 ? csv.delimiter : detectCsvDelimiter<char16_t>(begin, end));
             end = reader->convert(begin, end, begin);
         }
         first = false;
@@ -49,7 +49,7 @@ QString tallyUtf16(QFile& file, const QString& path, bool csv, QStringConverter:
 
 } // namespace
 
-QString tallyFileInPieces(const QString& path, PiecewiseScan& scan)
+QString tallyFileInPieces(const QString& path, PiecewiseScan& scan, const CsvReading& reading)
 {
     QFile file;
     if (const QString problem = FileOpening::open(file, path); !problem.isEmpty())
@@ -70,7 +70,7 @@ QString tallyFileInPieces(const QString& path, PiecewiseScan& scan)
     }
     const QByteArrayView start(bytes, filled);
     const ByteOrderMark mark = byteOrderMark(start);
-    const bool csv = isCsvFile(path);
+    const CsvChoice csv = csvChoiceFor(path, reading);
     scan.endText();
     if (mark.encoding == TextEncoding::Utf16LittleEndian || mark.encoding == TextEncoding::Utf16BigEndian) {
         const auto encoding =
@@ -82,8 +82,9 @@ QString tallyFileInPieces(const QString& path, PiecewiseScan& scan)
         return FileOpening::notTextMessage(path);
 
     std::optional<CsvToTabs<char>> reader;
-    if (csv)
-        reader.emplace(detectCsvDelimiter<char>(bytes + mark.length, bytes + filled));
+    if (csv.cells)
+        reader.emplace(csv.delimiter != 0 ? static_cast<char>(csv.delimiter)
+                                          : detectCsvDelimiter<char>(bytes + mark.length, bytes + filled));
     const auto feed = [&](char* begin, char* end) {
         if (reader)
             end = reader->convert(begin, end, begin);
@@ -100,12 +101,12 @@ QString tallyFileInPieces(const QString& path, PiecewiseScan& scan)
     }
 }
 
-FilesTally tallyFilesInPieces(const QStringList& paths)
+FilesTally tallyFilesInPieces(const QStringList& paths, const CsvReading& csv)
 {
     PiecewiseScan scan;
     FilesTally result;
     for (const QString& path : paths) {
-        result.error = tallyFileInPieces(path, scan);
+        result.error = tallyFileInPieces(path, scan, csv);
         if (!result.error.isEmpty())
             break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/leading_digit_tally.h"
+#include "window/files/csv_reading.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,8 +16,9 @@ class PiecewiseScan;
 // byte-order mark are scanned as bytes, as read: every digit is ASCII there,
 // and every byte outside ASCII separates numbers just as the character it
 // belongs to does once decoded, so the count is the one the window gives.
-// UTF-16 is decoded a piece at a time; comma-separated files go through the
-// CSV reader a piece at a time. A number cut by a piece boundary counts once.
+// UTF-16 is decoded a piece at a time; comma-separated files (csv_reading.h)
+// go through the CSV reader a piece at a time, the delimiter guessed from the
+// first piece's records. A number cut by a piece boundary counts once.
 
 // How many bytes are read at a time: small enough to stay in the cache.
 inline constexpr qsizetype TallyPieceBytes = qsizetype{256} << 10;
@@ -24,13 +26,13 @@ inline constexpr qsizetype TallyPieceBytes = qsizetype{256} << 10;
 // Adds the numbers of the file at `path` ("-": standard input) to `scan`;
 // gives an empty string, or the message naming the path and why it cannot be
 // read. A number does not run on from one file into the next.
-[[nodiscard]] QString tallyFileInPieces(const QString& path, PiecewiseScan& scan);
+[[nodiscard]] QString tallyFileInPieces(const QString& path, PiecewiseScan& scan, const CsvReading& csv = {});
 
 // All the files together, stopping at the first that cannot be read.
 struct FilesTally {
     LeadingDigitTally tally;
     QString error; // empty when every file was read
 };
-[[nodiscard]] FilesTally tallyFilesInPieces(const QStringList& paths);
+[[nodiscard]] FilesTally tallyFilesInPieces(const QStringList& paths, const CsvReading& csv = {});
 
 } // namespace vorlind

@@ -72,11 +72,11 @@ private:
 
 } // namespace
 
-void convertCsvToTabs(QString& text)
+void convertCsvToTabs(QString& text, char16_t delimiter)
 {
     char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
     char16_t* const end = begin + text.size();
-    CsvToTabs<char16_t> reader(detectCsvDelimiter<char16_t>(begin, end));
+    CsvToTabs<char16_t> reader(delimiter != 0 ? delimiter : detectCsvDelimiter<char16_t>(begin, end));
     text.resize(reader.convert(begin, end, begin) - begin);
 }
 
@@ -205,7 +205,7 @@ LoadedFile readInPieces(QFile& file, qint64 expected, const QString& path, Progr
 } // namespace
 
 LoadedFile loadTextFile(const QString& path, const std::function<void(int)>& progress,
-                        const std::atomic<bool>* cancelRequested)
+                        const std::atomic<bool>* cancelRequested, const CsvReading& reading)
 {
     const Cancelling cancelling = [cancelRequested] {
         return cancelRequested != nullptr && cancelRequested->load(std::memory_order_relaxed);
@@ -223,14 +223,15 @@ LoadedFile loadTextFile(const QString& path, const std::function<void(int)>& pro
         return failed(FileOpening::tooLargeMessage(path));
 
     try {
-        const bool csv = isCsvFile(path);
+        const CsvChoice choice = csvChoiceFor(path, reading);
+        const bool csv = choice.cells;
         LoadedFile result = file.isSequential() ? readWhole(file, path, report, cancelling, csv)
                                                 : readInPieces(file, expected, path, report, cancelling, csv);
         if (result.outcome != LoadedFile::Outcome::Loaded)
             return result;
         result.csv = csv;
         if (csv)
-            convertCsvToTabs(result.text);
+            convertCsvToTabs(result.text, choice.delimiter);
         if (cancelling())
             return cancelled();
         report(100);

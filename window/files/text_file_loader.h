@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window/files/csv_reading.h"
 #include "window/files/text_decoding.h"
 #include "window/files/text_follower.h"
 
@@ -12,8 +13,9 @@
 namespace vorlind {
 
 // Reading a file into the text the text box shows: decoded as every text is
-// (text_decoding.h), and a comma-separated file (*.csv, text/csv) turned into
-// lines of tab-separated cells (csv_to_tabs.h); line ends are made LF.
+// (text_decoding.h), and a comma-separated file (csv_reading.h says which)
+// turned into lines of tab-separated cells (csv_to_tabs.h); line ends are
+// made LF.
 //
 // Made to run off the event thread: it touches nothing but the file and its
 // own result. `progress` is called from the loading thread with the part done
@@ -34,11 +36,11 @@ struct LoadedFile {
 };
 
 [[nodiscard]] LoadedFile loadTextFile(const QString& path, const std::function<void(int percent)>& progress = {},
-                                      const std::atomic<bool>* cancelRequested = nullptr);
+                                      const std::atomic<bool>* cancelRequested = nullptr, const CsvReading& csv = {});
 
 // Records of comma-separated values as lines of tab-separated cells, in place
-// (the text never grows); the delimiter is the one of `,` `;` and tab the
-// first record holds most of.
-void convertCsvToTabs(QString& text);
+// (the text never grows); the delimiter is `delimiter`, or when that is 0 the
+// one of `,` `;` and tab guessed from the first records.
+void convertCsvToTabs(QString& text, char16_t delimiter = 0);
 
 } // namespace vorlind

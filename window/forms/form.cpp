@@ -116,11 +116,12 @@ void Form::setOuterWidthTwips(float width)
 
 // A window that grows near the screen's right edge moves left so that it
 // stays whole on the screen, where the platform lets a program move its
-// windows (not Wayland: there the form opens wide, see Form1).
+// windows. A Wayland window neither knows where it stands nor moves itself:
+// there the compositor keeps it on screen as it grows.
 void Form::keepOnScreen()
 {
     const QScreen* on = screen();
-    if (!isVisible() || on == nullptr)
+    if (!isVisible() || on == nullptr || QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
         return;
     const QRect available = on->availableGeometry();
     const QRect frame = frameGeometry();

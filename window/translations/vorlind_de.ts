@@ -441,6 +441,141 @@
         <source>Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file as .csv reads them apart.</source>
         <translation>Kommas verbinden hier Ziffern aus kommagetrennten Zellen: „Als Tabelle einfügen“ (%1) oder das Öffnen der Datei als .csv liest sie getrennt.</translation>
     </message>
+    <message>
+        <source>About Vorlind</source>
+        <translation>Über Vorlind</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Keys and figures</source>
+        <translation>Tasten und Kennzahlen</translation>
+    </message>
+    <message>
+        <source>Vorlind %1</source>
+        <translation>Vorlind %1</translation>
+    </message>
+    <message>
+        <source>Paste text and press Go: every number&apos;s first digit other than zero is counted, and the chart sets how often each digit 1 to 9 leads beside the share the logarithmic first-digit law expects.</source>
+        <translation>Text einfügen und „Auswerten“ drücken: Von jeder Zahl wird die erste Ziffer außer Null gezählt, und das Diagramm zeigt, wie oft jede Ziffer von 1 bis 9 vorn steht, neben dem Anteil, den das logarithmische Gesetz der ersten Ziffer erwartet.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>%1: analyse the whole text</source>
+        <translation>%1: den ganzen Text auswerten</translation>
+    </message>
+    <message>
+        <source>%1: empty the text box</source>
+        <translation>%1: das Textfeld leeren</translation>
+    </message>
+    <message>
+        <source>Analyse the selection or the selected column only</source>
+        <translation>Nur die Auswahl oder die gewählte Spalte auswerten</translation>
+    </message>
+    <message>
+        <source>Select the column of the cell at the cursor</source>
+        <translation>Die Spalte der Zelle am Cursor auswählen</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Eine Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Paste as Table: the clipboard&apos;s text read as comma-separated cells</source>
+        <translation>Als Tabelle einfügen: den Text der Zwischenablage als kommagetrennte Zellen lesen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Find the next number leading with that digit</source>
+        <translation>Die nächste Zahl finden, die mit dieser Ziffer beginnt</translation>
+    </message>
+    <message>
+        <source>The next or the previous number leading with the digit found</source>
+        <translation>Die nächste oder vorige Zahl mit der gefundenen Ziffer vorn</translation>
+    </message>
+    <message>
+        <source>On to the chart, once it is drawn</source>
+        <translation>Weiter zum Diagramm, sobald es gezeichnet ist</translation>
+    </message>
+    <message>
+        <source>Left, Right, Home, End</source>
+        <translation>Links, Rechts, Pos1, Ende</translation>
+    </message>
+    <message>
+        <source>On the chart: from digit to digit</source>
+        <translation>Im Diagramm: von Ziffer zu Ziffer</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Eingabe, Leertaste</translation>
+    </message>
+    <message>
+        <source>On the chart: find the digit&apos;s first number</source>
+        <translation>Im Diagramm: die erste Zahl der Ziffer finden</translation>
+    </message>
+    <message>
+        <source>Menu key</source>
+        <translation>Menütaste</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s menu</source>
+        <translation>Das Menü des Diagramms</translation>
+    </message>
+    <message>
+        <source>Copy the chart as a picture and its figures as a table</source>
+        <translation>Das Diagramm als Bild und seine Zahlen als Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Save the chart, the table or the report</source>
+        <translation>Das Diagramm, die Tabelle oder den Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, the desktop&apos;s size</source>
+        <translation>Vergrößern, verkleinern, die Größe des Desktops</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Diese Hilfe</translation>
+    </message>
+    <message>
+        <source>What the figures mean</source>
+        <translation>Was die Kennzahlen bedeuten</translation>
+    </message>
+    <message>
+        <source>Actual: the share of the values that lead with the digit. Expected: the share the law expects, log10(1 + 1/d), 30.1 % for 1 down to 4.6 % for 9.</source>
+        <translation>Tatsächlich: der Anteil der Werte, die mit der Ziffer beginnen. Erwartet: der Anteil, den das Gesetz erwartet, log10(1 + 1/d), von 30,1 % für die 1 bis 4,6 % für die 9.</translation>
+    </message>
+    <message>
+        <source>z: how many standard errors the digit&apos;s count lies from the expected count; beyond 1.96 either way it is marked, a gap that chance alone gives one time in twenty.</source>
+        <translation>z: wie viele Standardfehler die Anzahl der Ziffer von der erwarteten Anzahl entfernt liegt; jenseits von 1,96 in beide Richtungen wird sie markiert, eine Abweichung, die der Zufall allein einmal in zwanzig Fällen ergibt.</translation>
+    </message>
+    <message>
+        <source>MAD, the mean absolute deviation of the nine shares: up to 0.006 close conformity, up to 0.012 acceptable, up to 0.015 marginal, above that nonconformity.</source>
+        <translation>MAD, die mittlere absolute Abweichung der neun Anteile: bis 0,006 enge Übereinstimmung, bis 0,012 akzeptabel, bis 0,015 grenzwertig, darüber keine Übereinstimmung.</translation>
+    </message>
+    <message>
+        <source>Chi-square with 8 degrees of freedom, and its p: how likely a difference this large is if the numbers follow the law. A small p says they do not.</source>
+        <translation>Chi-Quadrat mit 8 Freiheitsgraden und sein p: wie wahrscheinlich eine so große Abweichung ist, wenn die Zahlen dem Gesetz folgen. Ein kleines p sagt, dass sie es nicht tun.</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov: the largest gap between the running totals of the actual and expected shares, against its 5 % critical value 1.36 / sqrt(N).</source>
+        <translation>Kolmogorow-Smirnow: die größte Lücke zwischen den laufenden Summen der tatsächlichen und erwarteten Anteile, gegen ihren kritischen Wert 1,36 / sqrt(N) bei 5 %.</translation>
+    </message>
+    <message>
+        <source>With fewer than 300 values every verdict is weak: the chart says so.</source>
+        <translation>Mit weniger als 300 Werten ist jedes Urteil schwach: Das Diagramm sagt es.</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::NumberFinder</name>

@@ -441,6 +441,141 @@
         <source>Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file as .csv reads them apart.</source>
         <translation>Aquí las comas unen dígitos de celdas separadas por comas: «Pegar como tabla» (%1) o abrir el archivo como .csv los lee por separado.</translation>
     </message>
+    <message>
+        <source>About Vorlind</source>
+        <translation>Acerca de Vorlind</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Keys and figures</source>
+        <translation>Teclas y cifras</translation>
+    </message>
+    <message>
+        <source>Vorlind %1</source>
+        <translation>Vorlind %1</translation>
+    </message>
+    <message>
+        <source>Paste text and press Go: every number&apos;s first digit other than zero is counted, and the chart sets how often each digit 1 to 9 leads beside the share the logarithmic first-digit law expects.</source>
+        <translation>Pegue un texto y pulse «Analizar»: se cuenta la primera cifra distinta de cero de cada número, y el gráfico muestra con qué frecuencia cada cifra del 1 al 9 va en cabeza, junto a la proporción que espera la ley logarítmica de la primera cifra.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>%1: analyse the whole text</source>
+        <translation>%1: analizar todo el texto</translation>
+    </message>
+    <message>
+        <source>%1: empty the text box</source>
+        <translation>%1: vaciar el cuadro de texto</translation>
+    </message>
+    <message>
+        <source>Analyse the selection or the selected column only</source>
+        <translation>Analizar solo la selección o la columna seleccionada</translation>
+    </message>
+    <message>
+        <source>Select the column of the cell at the cursor</source>
+        <translation>Seleccionar la columna de la celda del cursor</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Abrir un archivo</translation>
+    </message>
+    <message>
+        <source>Paste as Table: the clipboard&apos;s text read as comma-separated cells</source>
+        <translation>Pegar como tabla: el texto del portapapeles leído como celdas separadas por comas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Find the next number leading with that digit</source>
+        <translation>Buscar el siguiente número que empieza por esa cifra</translation>
+    </message>
+    <message>
+        <source>The next or the previous number leading with the digit found</source>
+        <translation>El número siguiente o anterior que empieza por la cifra buscada</translation>
+    </message>
+    <message>
+        <source>On to the chart, once it is drawn</source>
+        <translation>Pasar al gráfico, una vez dibujado</translation>
+    </message>
+    <message>
+        <source>Left, Right, Home, End</source>
+        <translation>Izquierda, Derecha, Inicio, Fin</translation>
+    </message>
+    <message>
+        <source>On the chart: from digit to digit</source>
+        <translation>En el gráfico: de cifra en cifra</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Intro, Espacio</translation>
+    </message>
+    <message>
+        <source>On the chart: find the digit&apos;s first number</source>
+        <translation>En el gráfico: buscar el primer número de la cifra</translation>
+    </message>
+    <message>
+        <source>Menu key</source>
+        <translation>Tecla de menú</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s menu</source>
+        <translation>El menú del gráfico</translation>
+    </message>
+    <message>
+        <source>Copy the chart as a picture and its figures as a table</source>
+        <translation>Copiar el gráfico como imagen y sus cifras como tabla</translation>
+    </message>
+    <message>
+        <source>Save the chart, the table or the report</source>
+        <translation>Guardar el gráfico, la tabla o el informe</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, the desktop&apos;s size</source>
+        <translation>Ampliar, reducir, el tamaño del escritorio</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Esta ayuda</translation>
+    </message>
+    <message>
+        <source>What the figures mean</source>
+        <translation>Qué significan las cifras</translation>
+    </message>
+    <message>
+        <source>Actual: the share of the values that lead with the digit. Expected: the share the law expects, log10(1 + 1/d), 30.1 % for 1 down to 4.6 % for 9.</source>
+        <translation>Real: la proporción de valores que empiezan por la cifra. Esperado: la proporción que espera la ley, log10(1 + 1/d), del 30,1 % para el 1 al 4,6 % para el 9.</translation>
+    </message>
+    <message>
+        <source>z: how many standard errors the digit&apos;s count lies from the expected count; beyond 1.96 either way it is marked, a gap that chance alone gives one time in twenty.</source>
+        <translation>z: a cuántos errores estándar está el recuento de la cifra del recuento esperado; más allá de 1,96 en cualquier sentido se marca, una diferencia que el azar solo da una vez de cada veinte.</translation>
+    </message>
+    <message>
+        <source>MAD, the mean absolute deviation of the nine shares: up to 0.006 close conformity, up to 0.012 acceptable, up to 0.015 marginal, above that nonconformity.</source>
+        <translation>MAD, la desviación absoluta media de las nueve proporciones: hasta 0,006 conformidad estrecha, hasta 0,012 aceptable, hasta 0,015 marginal, por encima, no conformidad.</translation>
+    </message>
+    <message>
+        <source>Chi-square with 8 degrees of freedom, and its p: how likely a difference this large is if the numbers follow the law. A small p says they do not.</source>
+        <translation>Chi cuadrado con 8 grados de libertad, y su p: qué probabilidad tiene una diferencia tan grande si los números siguen la ley. Una p pequeña dice que no la siguen.</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov: the largest gap between the running totals of the actual and expected shares, against its 5 % critical value 1.36 / sqrt(N).</source>
+        <translation>Kolmogórov-Smirnov: la mayor diferencia entre los totales acumulados de las proporciones reales y esperadas, frente a su valor crítico al 5 % 1,36 / sqrt(N).</translation>
+    </message>
+    <message>
+        <source>With fewer than 300 values every verdict is weak: the chart says so.</source>
+        <translation>Con menos de 300 valores todo veredicto es débil: el gráfico lo dice.</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::NumberFinder</name>

@@ -441,6 +441,141 @@
         <source>Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file as .csv reads them apart.</source>
         <translation>Ici, des virgules soudent les chiffres de cellules séparées par des virgules&#xa0;: «&#xa0;Coller comme tableau&#xa0;» (%1) ou l’ouverture du fichier en .csv les lit séparément.</translation>
     </message>
+    <message>
+        <source>About Vorlind</source>
+        <translation>À propos de Vorlind</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Keys and figures</source>
+        <translation>Touches et indicateurs</translation>
+    </message>
+    <message>
+        <source>Vorlind %1</source>
+        <translation>Vorlind %1</translation>
+    </message>
+    <message>
+        <source>Paste text and press Go: every number&apos;s first digit other than zero is counted, and the chart sets how often each digit 1 to 9 leads beside the share the logarithmic first-digit law expects.</source>
+        <translation>Collez un texte et appuyez sur « Analyser » : le premier chiffre non nul de chaque nombre est compté, et le graphique montre à quelle fréquence chaque chiffre de 1 à 9 vient en tête, à côté de la part qu’attend la loi logarithmique du premier chiffre.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>%1: analyse the whole text</source>
+        <translation>%1 : analyser tout le texte</translation>
+    </message>
+    <message>
+        <source>%1: empty the text box</source>
+        <translation>%1 : vider la zone de texte</translation>
+    </message>
+    <message>
+        <source>Analyse the selection or the selected column only</source>
+        <translation>Analyser seulement la sélection ou la colonne sélectionnée</translation>
+    </message>
+    <message>
+        <source>Select the column of the cell at the cursor</source>
+        <translation>Sélectionner la colonne de la cellule sous le curseur</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Paste as Table: the clipboard&apos;s text read as comma-separated cells</source>
+        <translation>Coller comme tableau : le texte du presse-papiers lu comme des cellules séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Find the next number leading with that digit</source>
+        <translation>Trouver le nombre suivant qui commence par ce chiffre</translation>
+    </message>
+    <message>
+        <source>The next or the previous number leading with the digit found</source>
+        <translation>Le nombre suivant ou précédent qui commence par le chiffre trouvé</translation>
+    </message>
+    <message>
+        <source>On to the chart, once it is drawn</source>
+        <translation>Aller au graphique, une fois dessiné</translation>
+    </message>
+    <message>
+        <source>Left, Right, Home, End</source>
+        <translation>Gauche, Droite, Début, Fin</translation>
+    </message>
+    <message>
+        <source>On the chart: from digit to digit</source>
+        <translation>Sur le graphique : d’un chiffre à l’autre</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Entrée, Espace</translation>
+    </message>
+    <message>
+        <source>On the chart: find the digit&apos;s first number</source>
+        <translation>Sur le graphique : trouver le premier nombre du chiffre</translation>
+    </message>
+    <message>
+        <source>Menu key</source>
+        <translation>Touche Menu</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s menu</source>
+        <translation>Le menu du graphique</translation>
+    </message>
+    <message>
+        <source>Copy the chart as a picture and its figures as a table</source>
+        <translation>Copier le graphique comme image et ses chiffres comme tableau</translation>
+    </message>
+    <message>
+        <source>Save the chart, the table or the report</source>
+        <translation>Enregistrer le graphique, le tableau ou le rapport</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, the desktop&apos;s size</source>
+        <translation>Agrandir, réduire, la taille du bureau</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Cette aide</translation>
+    </message>
+    <message>
+        <source>What the figures mean</source>
+        <translation>Ce que signifient les indicateurs</translation>
+    </message>
+    <message>
+        <source>Actual: the share of the values that lead with the digit. Expected: the share the law expects, log10(1 + 1/d), 30.1 % for 1 down to 4.6 % for 9.</source>
+        <translation>Réel : la part des valeurs qui commencent par le chiffre. Attendu : la part qu’attend la loi, log10(1 + 1/d), de 30,1 % pour 1 à 4,6 % pour 9.</translation>
+    </message>
+    <message>
+        <source>z: how many standard errors the digit&apos;s count lies from the expected count; beyond 1.96 either way it is marked, a gap that chance alone gives one time in twenty.</source>
+        <translation>z : à combien d’erreurs types le compte du chiffre se trouve du compte attendu ; au-delà de 1,96 dans un sens ou l’autre, il est marqué, un écart que le hasard seul donne une fois sur vingt.</translation>
+    </message>
+    <message>
+        <source>MAD, the mean absolute deviation of the nine shares: up to 0.006 close conformity, up to 0.012 acceptable, up to 0.015 marginal, above that nonconformity.</source>
+        <translation>MAD, l’écart absolu moyen des neuf parts : jusqu’à 0,006 conformité étroite, jusqu’à 0,012 acceptable, jusqu’à 0,015 limite, au-delà non-conformité.</translation>
+    </message>
+    <message>
+        <source>Chi-square with 8 degrees of freedom, and its p: how likely a difference this large is if the numbers follow the law. A small p says they do not.</source>
+        <translation>Khi-deux à 8 degrés de liberté, et son p : la probabilité d’un écart aussi grand si les nombres suivent la loi. Un petit p dit qu’ils ne la suivent pas.</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov: the largest gap between the running totals of the actual and expected shares, against its 5 % critical value 1.36 / sqrt(N).</source>
+        <translation>Kolmogorov-Smirnov : le plus grand écart entre les cumuls des parts réelles et attendues, face à sa valeur critique à 5 % 1,36 / sqrt(N).</translation>
+    </message>
+    <message>
+        <source>With fewer than 300 values every verdict is weak: the chart says so.</source>
+        <translation>Avec moins de 300 valeurs, tout verdict est fragile : le graphique le dit.</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::NumberFinder</name>
