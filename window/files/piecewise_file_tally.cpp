@@ -1,5 +1,6 @@
 #include "window/files/piecewise_file_tally.h"
 
+#include "analysis/columns/column_scan.h"
 #include "analysis/scan/piecewise_scan.h"
 #include "window/files/csv_to_tabs.h"
 #include "window/files/file_opening.h"
@@ -21,7 +22,7 @@ namespace {
 // a piece at a time; a code unit or a surrogate pair cut by a piece boundary
 // is carried by the decoder.
 QString tallyUtf16(QFile& file, const QString& path, CsvChoice csv, QStringConverter::Encoding encoding, char* bytes,
-                   qsizetype filled, PiecewiseScan& scan)
+                   qsizetype filled, TextPieces& scan)
 {
     QStringDecoder decoder(encoding);
     const auto units = std::make_unique<char16_t[]>(static_cast<std::size_t>(TallyPieceBytes / 2 + 2));
@@ -49,7 +50,19 @@ QString tallyUtf16(QFile& file, const QString& path, CsvChoice csv, QStringConve
 
 } // namespace
 
-QString tallyFileInPieces(const QString& path, PiecewiseScan& scan, const CsvReading& reading)
+QString tallyFileInPieces(const QString& path, PiecewiseScan& scan, const CsvReading& csv)
+{
+    PiecesTo<PiecewiseScan> pieces(scan);
+    return readFileInPieces(path, pieces, csv);
+}
+
+QString tallyFileInPieces(const QString& path, ColumnScan& scan, const CsvReading& csv)
+{
+    PiecesTo<ColumnScan> pieces(scan);
+    return readFileInPieces(path, pieces, csv);
+}
+
+QString readFileInPieces(const QString& path, TextPieces& scan, const CsvReading& reading)
 {
     QFile file;
     if (const QString problem = FileOpening::open(file, path); !problem.isEmpty())
