@@ -36,11 +36,11 @@ constexpr qsizetype LayoutCacheLimit = 1024;
 
 // A text of at most this many lines, and characters, has its tab stops
 // measured over all of it; a bigger one over the blocks of AlignBlock lines
-// around the view, so that scrolling within a block keeps the stops, and a
-// key costs a thousand lines' measure, not the text's.
+// the view falls in, so that scrolling within a block keeps the stops, and a
+// key costs a couple of hundred lines' measure, not the text's.
 constexpr qsizetype WholeTextLines = 4096;
 constexpr qsizetype WholeTextChars = qsizetype{1} << 20;
-constexpr qsizetype AlignBlock = 256;
+constexpr qsizetype AlignBlock = 128;
 
 // Where piece k of a line starts, read a character at a time where it is:
 // a view of the line would move the text box's gap out of all of it.
@@ -129,8 +129,8 @@ std::pair<qsizetype, qsizetype> LineLayouts::alignedLines() const
     const qsizetype count = model_.lineCount();
     if (count <= WholeTextLines && model_.size() <= WholeTextChars)
         return {0, count - 1};
-    const qsizetype first = std::clamp<qsizetype>(view_.first / AlignBlock * AlignBlock - AlignBlock, 0, count - 1);
-    const qsizetype last = std::clamp<qsizetype>((view_.second / AlignBlock + 2) * AlignBlock - 1, first, count - 1);
+    const qsizetype first = std::clamp<qsizetype>(view_.first / AlignBlock * AlignBlock, 0, count - 1);
+    const qsizetype last = std::clamp<qsizetype>((view_.second / AlignBlock + 1) * AlignBlock - 1, first, count - 1);
     return {first, last};
 }
 
