@@ -70,6 +70,23 @@ void widgetKeys(benchmark::State& state, QString (*make)(qsizetype))
     state.counters["text_mi_chars"] = static_cast<double>(TextChars >> 20);
 }
 
+// Pages of a table scrolled through with Page Down from its top, each
+// through the key event and the repaint of the lines it brings into view.
+void pagesDown(benchmark::State& state)
+{
+    const auto box = boxOf(tableLines(TextChars));
+    QImage image(BoxSize, QImage::Format_ARGB32_Premultiplied);
+    box->setSelection(0, 0);
+    box->viewport()->render(&image);
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(box.get(), &press);
+        QCoreApplication::processEvents();
+        box->viewport()->render(&image);
+    }
+    state.counters["text_mi_chars"] = static_cast<double>(TextChars >> 20);
+}
+
 // The plain reference: the character put into the text, and a screen's
 // width of the text around it laid out and drawn.
 void plainKeys(benchmark::State& state)
@@ -179,6 +196,15 @@ void registerAll()
         ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("key_on_short_lines/middle/widget",
                                  [](benchmark::State& s) { widgetKeys(s, shortLines); })
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("key_on_table_lines/middle/widget",
+                                 [](benchmark::State& s) { widgetKeys(s, tableLines); })
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("page_down_through_table_lines/widget", pagesDown)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);

@@ -294,5 +294,33 @@ TEST_F(TextBoxAccessibleTest, TellsWhatEachEditAndMoveChanged)
     EXPECT_EQ(box.text(), QStringLiteral("1"));
 }
 
+// A column chosen and ended is heard as the selection changing: at the
+// cell the cursor is in (the column's cells are then asked for one by
+// one), and back to the bare cursor when a key ends it.
+TEST_F(TextBoxAccessibleTest, TellsOfAColumnChosenAndEnded)
+{
+#ifdef VORLIND_HAVE_PLATFORM_ACCESSIBILITY
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(platform, nullptr);
+    platform->setActive(true);
+    const auto switchOff = qScopeGuard([platform] { platform->setActive(false); });
+#else
+    GTEST_SKIP() << "switching accessibility on headless needs Qt's private headers";
+#endif
+    using E = QAccessible::Event;
+    box.setPlainText(QStringLiteral("a\tb\n1\t22\n"));
+    box.setSelection(7, 7); // in "22"
+    heard.clear();
+    QTest::keyClick(&box, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(heard, (std::vector<Heard>{{E::TextSelectionChanged, 6, QStringLiteral("8"), {}}}));
+    EXPECT_EQ(text->selectionCount(), 2);
+    heard.clear();
+    QTest::keyClick(&box, Qt::Key_Left);
+    EXPECT_EQ(
+        heard,
+        (std::vector<Heard>{{E::TextSelectionChanged, 6, QStringLiteral("6"), {}}, {E::TextCaretMoved, 6, {}, {}}}));
+    EXPECT_EQ(text->selectionCount(), 0);
+}
+
 } // namespace
 } // namespace vorlind::textbox

@@ -144,6 +144,37 @@ TEST_F(TextBoxTest, NeverPutsTheCursorInsideASurrogatePairNearAChunkEdge)
     }
 }
 
+// A long line's characters are measured as they are drawn, control
+// characters too (U+0000 fills the lines of a UTF-16 file read as UTF-8):
+// far along such a line the caret sits where the text before it ends when
+// laid out whole, with no drift from a width measured one way and drawn
+// another.
+TEST_F(TextBoxTest, MeasuresALongLinesControlCharactersAsTheyAreDrawn)
+{
+    struct Case {
+        const char* name;
+        QString unit;
+    };
+    const Case cases[] = {
+        {"digits and U+0000, as UTF-16 read as UTF-8", QStringLiteral("1") + QChar(0)},
+        {"only U+0000", QString(QChar(0))},
+        {"other control characters", QString(QChar(1)) + QChar(0x1F) + QChar(0x7F) + u'x'},
+        {"capitals, which kerning would move", QStringLiteral("AVAW")},
+    };
+    QFont drawn = box.font();
+    drawn.setKerning(false);
+    const QFontMetricsF metrics(drawn);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString line = c.unit.repeated(12000 / c.unit.size());
+        box.setPlainText(line);
+        const qsizetype column = 11000;
+        box.setSelection(column, column);
+        const int left = box.characterRect(0).left();
+        EXPECT_NEAR(box.characterRect(column).left() - left, metrics.horizontalAdvance(line.left(column)), 2.0);
+    }
+}
+
 // Typing on a long line patches the measure of the chunks the edit touches
 // and moves the rest along: after edits of every kind across chunk edges,
 // with wide characters and surrogate pairs, every caret is drawn where a

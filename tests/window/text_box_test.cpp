@@ -555,6 +555,199 @@ TEST_F(TextBoxTest, SelectColumnOnALineWithoutATabSaysSo)
     EXPECT_EQ(box.text(), QStringLiteral("a\t1\nno cells here\nb\t2"));
 }
 
+// Columns line up: every cell of a column starts at one x, past the widest
+// cell before it, however long a row's cells are (a version string, a long
+// package name), and a click there lands in that column's cell.
+TEST_F(TextBoxTest, LinesUpTheCellsOfEachColumn)
+{
+    struct Case {
+        const char* name;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"short cells", {"a\tb\tc", "1\t2\t3"}},
+        {"a long version string",
+         {"Package\tVersion\tInstalled-Size\tArchitecture", "libc6\t2.36-9+deb12u4~really.long.version\t12876\tamd64",
+          "zlib1g\t1:1.2.13.dfsg-1\t168\tamd64"}},
+        {"a long first cell, rows of fewer cells",
+         {"libreoffice-style-colibre-extra-long-package-name\t4\t5", "x\t1", "y", "\t\tlast only"}},
+        {"capitals and wide letters", {"AVATAR WAVE AAAAAAAAAAAAAAAAAAAA\tWWW\tend", "i\tiii\tend"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.setPlainText(c.rows.join(u'\n'));
+        std::vector<int> starts; // of each column, from the first row that has it
+        qsizetype lineStart = 0;
+        for (const QString& row : c.rows) {
+            qsizetype cellStart = 0;
+            for (std::size_t cell = 0; cellStart <= row.size(); ++cell) {
+                const int x = box.characterRect(lineStart + cellStart).left();
+                if (cell >= starts.size())
+                    starts.push_back(x);
+                EXPECT_EQ(x, starts[cell]) << "row \"" << row.toStdString() << "\" cell " << cell;
+                const qsizetype tab = row.indexOf(u'\t', cellStart);
+                if (tab < 0)
+                    break;
+                // The cell ends before the next column starts.
+                EXPECT_LT(box.characterRect(lineStart + tab).left(), box.characterRect(lineStart + tab + 1).left());
+                cellStart = tab + 1;
+            }
+            lineStart += row.size() + 1;
+        }
+        // A click just right of where a column starts lands in its cell, on
+        // every row that has something there.
+        for (std::size_t cell = 1; cell < starts.size(); ++cell) {
+            lineStart = 0;
+            for (int row = 0; row < c.rows.size(); ++row) {
+                const QStringList cells = c.rows[row].split(u'\t');
+                if (static_cast<qsizetype>(cell) < cells.size() && !cells[static_cast<qsizetype>(cell)].isEmpty()) {
+                    QTest::mouseClick(box.viewport(), Qt::LeftButton, {},
+                                      QPoint(starts[cell] + 1, pointOn(row, 0).y()));
+                    EXPECT_EQ(c.rows[row].left(box.cursorPosition() - lineStart).count(u'\t'),
+                              static_cast<qsizetype>(cell))
+                        << "row " << row << " column " << cell;
+                }
+                lineStart += c.rows[row].size() + 1;
+            }
+        }
+    }
+}
+
+// A text too big to measure whole lines its columns up over the lines around
+// the view, far down as at the top.
+TEST_F(TextBoxTest, LinesUpTheColumnsInViewOfABigTable)
+{
+    QString table;
+    for (int i = 0; i < 20000; ++i)
+        table +=
+            (i == 15000 ? QStringLiteral("a-much-longer-package-name-than-the-rest") : QStringLiteral("pkg%1").arg(i)) +
+            QStringLiteral("\t1.%1\t%2\n")
+                .arg(i % 7 == 0 ? QStringLiteral("2.3-4+really-long") : QString::number(i))
+                .arg(i * 3);
+    box.setPlainText(table);
+    for (const qsizetype top : {qsizetype{0}, qsizetype{14990}}) {
+        SCOPED_TRACE(top);
+        box.verticalScrollBar()->setValue(static_cast<int>(top));
+        box.viewport()->grab(); // drawn as the user sees it
+        std::vector<int> starts;
+        for (qsizetype line = top; line < top + 12; ++line) {
+            const qsizetype start = box.model().lineStart(line);
+            const QString row = box.textRange(start, box.model().lineEnd(line));
+            const qsizetype firstTab = row.indexOf(u'\t');
+            const qsizetype secondTab = row.indexOf(u'\t', firstTab + 1);
+            const std::vector<int> here{box.characterRect(start + firstTab + 1).left(),
+                                        box.characterRect(start + secondTab + 1).left()};
+            if (starts.empty())
+                starts = here;
+            EXPECT_EQ(here, starts) << "line " << line;
+        }
+    }
+}
+
+// What a fuzz of the box's keys, clicks and menu found wrong with a column:
+// one row a finding. After each action the selection is one thing, a
+// column or a plain range, never both, and Copy and Delete act on what is
+// shown: a cursor move ends the column, Shift with it starts a plain
+// selection from the cursor, and the menu's Delete ends it as the key does.
+TEST_F(TextBoxTest, ColumnFaultsAFuzzFound)
+{
+    const QString table = QStringLiteral("a\tb\tc\n1\t2\t3\n4\t5\t6\n");
+    const auto menuDelete = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QStringLiteral("Delete")))
+                    action->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pointOn(1, 1), box.viewport()->mapToGlobal(pointOn(1, 1)));
+        QApplication::sendEvent(box.viewport(), &event);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<TextRange> selected; // after the act
+        QString afterDelete;             // after the Delete key then
+    };
+    const QString twoDeleted = QStringLiteral("a\tb\tc\n1\t5\t6\n");
+    const Case cases[] = {
+        {"Down ends the column", [&] { key(Qt::Key_Down); }, {}, QStringLiteral("a\tb\tc\n1\t2\t3\n4\t\t6\n")},
+        {"Up ends the column", [&] { key(Qt::Key_Up); }, {}, QStringLiteral("a\t\tc\n1\t2\t3\n4\t5\t6\n")},
+        {"Page Down ends the column", [&] { key(Qt::Key_PageDown); }, {}, table},
+        {"Page Up ends the column", [&] { key(Qt::Key_PageUp); }, {}, QStringLiteral("\tb\tc\n1\t2\t3\n4\t5\t6\n")},
+        {"Shift+Down selects from the cursor instead",
+         [&] { key(Qt::Key_Down, Qt::ShiftModifier); },
+         {{8, 14}},
+         twoDeleted},
+        {"Shift+Up selects from the cursor instead",
+         [&] { key(Qt::Key_Up, Qt::ShiftModifier); },
+         {{2, 8}},
+         QStringLiteral("a\t2\t3\n4\t5\t6\n")},
+        {"the menu's Delete ends the column as the key does",
+         menuDelete,
+         {},
+         QStringLiteral("a\tb\tc\n1\t\t3\n4\t5\t6\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.setPlainText(table);
+        box.setSelection(8, 8); // on "2"
+        key(Qt::Key_C, Qt::AltModifier);
+        ASSERT_EQ(box.selectedColumn(), 1);
+        c.act();
+        EXPECT_EQ(box.selectedColumn(), -1);
+        EXPECT_EQ(box.selectionRanges(), c.selected);
+        EXPECT_EQ(box.hasSelection(), !c.selected.empty());
+        EXPECT_EQ(box.text(), table); // no move and no menu command takes a cell
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        key(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  c.selected.empty() ? QStringLiteral("before") : box.textRange(c.selected[0].from, c.selected[0].to));
+        key(Qt::Key_Delete);
+        EXPECT_EQ(box.text(), c.afterDelete);
+    }
+}
+
+// What Select Column said is read as the box's description while its
+// column lasts, and no longer once the cursor moves on, whether it chose a
+// column or found no tab; the window hears the same words to show them.
+TEST_F(TextBoxTest, SelectColumnsWordsLastAsLongAsWhatTheyTellOf)
+{
+    const QString text = QStringLiteral("a\t1\nno cells here\nb\t2");
+    struct Case {
+        const char* name;
+        qsizetype cursor;
+        const char* words;
+        std::function<void()> act;
+        bool wordsStay;
+    };
+    const Case cases[] = {
+        {"a column, then Copy", 3, "Column 2 selected", [&] { key(Qt::Key_C, Qt::ControlModifier); }, true},
+        {"a column, then a click", 3, "Column 2 selected",
+         [&] { QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, pointOn(2, 1)); }, false},
+        {"no tab, then Copy", 6, "no tab", [&] { key(Qt::Key_C, Qt::ControlModifier); }, true},
+        {"no tab, then Right", 6, "no tab", [&] { key(Qt::Key_Right); }, false},
+        {"no tab, then Down", 6, "no tab", [&] { key(Qt::Key_Down); }, false},
+        {"no tab, then typing", 6, "no tab", [&] { QTest::keyClicks(&box, QStringLiteral("x")); }, false},
+        {"no tab, then a click", 6, "no tab",
+         [&] { QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, pointOn(0, 1)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.setPlainText(text);
+        box.setSelection(c.cursor, c.cursor);
+        QSignalSpy told(&box, &TextBox::columnTold);
+        key(Qt::Key_C, Qt::AltModifier);
+        ASSERT_EQ(told.size(), 1);
+        const QString words = told.front().front().toString();
+        EXPECT_TRUE(words.contains(QLatin1String(c.words))) << words.toStdString();
+        EXPECT_EQ(box.accessibleDescription(), words);
+        c.act();
+        EXPECT_EQ(box.accessibleDescription(), c.wordsStay ? words : QString());
+    }
+}
+
 // A paste replaces the selection, keeps the line breaks (as "\n") and
 // undoes in one step.
 TEST(TextBoxClipboard, PasteReplacesTheSelectionKeepingLineBreaks)

@@ -34,6 +34,14 @@ constexpr qsizetype PieceCacheLimit = 512;
 // Laid-out short lines kept at most; more than a few screens' worth is clutter.
 constexpr qsizetype LayoutCacheLimit = 1024;
 
+// A text of at most this many lines, and characters, has its tab stops
+// measured over all of it; a bigger one over the blocks of AlignBlock lines
+// the view falls in, so that scrolling within a block keeps the stops, and a
+// key costs a couple of hundred lines' measure, not the text's.
+constexpr qsizetype WholeTextLines = 4096;
+constexpr qsizetype WholeTextChars = qsizetype{1} << 20;
+constexpr qsizetype AlignBlock = 128;
+
 // Where piece k of a line starts, read a character at a time where it is:
 // a view of the line would move the text box's gap out of all of it.
 [[nodiscard]] qsizetype pieceStart(const TextModel& model, qsizetype lineStart, qsizetype length, qsizetype piece)
@@ -85,6 +93,8 @@ constexpr qsizetype LayoutCacheLimit = 1024;
 void LineLayouts::setFont(const QFont& font)
 {
     font_ = font;
+    font_.setKerning(false); // a cell as wide as its characters' advances
+    tabs_ = {};
     asciiAdvances_.clear();
     otherAdvances_.clear();
     layouts_.clear();
@@ -109,23 +119,90 @@ qreal LineLayouts::width(qsizetype line) const
                                                : longLine(line).edges.back();
 }
 
+void LineLayouts::setViewLines(qsizetype first, qsizetype last)
+{
+    view_ = {first, last};
+}
+
+std::pair<qsizetype, qsizetype> LineLayouts::alignedLines() const
+{
+    const qsizetype count = model_.lineCount();
+    if (count <= WholeTextLines && model_.size() <= WholeTextChars)
+        return {0, count - 1};
+    const qsizetype first = std::clamp<qsizetype>(view_.first / AlignBlock * AlignBlock, 0, count - 1);
+    const qsizetype last = std::clamp<qsizetype>((view_.second / AlignBlock + 1) * AlignBlock - 1, first, count - 1);
+    return {first, last};
+}
+
+const QList<qreal>& LineLayouts::tabStops() const
+{
+    const std::pair<qsizetype, qsizetype> lines = alignedLines();
+    if (tabs_.revision == model_.revision() && tabs_.lines == lines)
+        return tabs_.stops;
+    // The widest cell of each column, over the lines with cells; a long
+    // line is drawn in pieces of its own and left out.
+    std::vector<qreal> widest;
+    for (qsizetype line = lines.first; line <= lines.second; ++line) {
+        const qsizetype length = model_.lineLength(line);
+        if (length > LongLine)
+            continue;
+        const QString text = model_.copy(model_.lineStart(line), model_.lineStart(line) + length);
+        if (!text.contains(u'\t'))
+            continue;
+        std::size_t cell = 0;
+        qreal width = 0;
+        qsizetype units = 1;
+        for (qsizetype i = 0; i <= text.size(); i += units) {
+            if (i == text.size() || text[i] == u'\t') {
+                if (widest.size() <= cell)
+                    widest.resize(cell + 1, 0);
+                widest[cell] = std::max(widest[cell], width);
+                ++cell;
+                width = 0;
+                units = 1;
+            } else {
+                width += advanceAt(text, i, units);
+            }
+        }
+    }
+    // Two spaces between a column's widest cell and the next column.
+    const qreal gap = 2 * QFontMetricsF(font_).horizontalAdvance(QStringLiteral(" "));
+    QList<qreal> stops;
+    qreal x = 0;
+    for (std::size_t cell = 0; cell + 1 < widest.size(); ++cell) {
+        x += widest[cell] + gap;
+        stops.append(x);
+    }
+    if (stops != tabs_.stops)
+        layouts_.clear(); // laid out for the old stops
+    tabs_ = {model_.revision(), lines, std::move(stops)};
+    return tabs_.stops;
+}
+
 QTextLayout& LineLayouts::layout(qsizetype line) const
 {
+    const QList<qreal>& stops = tabStops();
     if (const auto found = layouts_.constFind(line); found != layouts_.cend())
         return **found;
     if (layouts_.size() >= LayoutCacheLimit)
         layouts_.clear();
     auto made = std::make_shared<QTextLayout>(model_.lineText(line).toString(), font_);
-    layOut(*made);
+    layOut(*made, Qt::LayoutDirectionAuto, stops);
     return *layouts_.insert(line, std::move(made)).value();
 }
 
 qreal LineLayouts::advanceAt(QStringView text, qsizetype index, qsizetype& units) const
 {
     if (asciiAdvances_.empty()) {
+        // Measured as they are drawn, shaped as a string: one character on
+        // its own may be measured in the first font alone, while a control
+        // character (U+0000 from a UTF-16 file read as UTF-8) is drawn in a
+        // fallback font as wide as that font makes it. A tab keeps its
+        // character's advance: where it ends depends on where it starts.
         const QFontMetricsF metrics(font_);
         for (char16_t c = 0; c < 128; ++c)
-            asciiAdvances_.push_back(metrics.horizontalAdvance(QChar(c)));
+            asciiAdvances_.push_back(c == u'\t' ? metrics.horizontalAdvance(QChar(c))
+                                                : metrics.horizontalAdvance(QString(QChar(c))));
     }
     const QChar c = text[index];
     units = 1;

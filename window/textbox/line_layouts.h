@@ -19,6 +19,12 @@ namespace vorlind::textbox {
 // characters' advances are added up at the start of each chunk, and only the
 // pieces of it in view are laid out. An edit within a long line re-measures
 // only the chunks it touches and moves the rest along.
+//
+// Tab-separated cells line up: each tab stop sits past the widest cell of
+// its column over the lines around the view (the whole text when it has
+// few lines), so every cell of a column starts at the same x. The text is
+// drawn without kerning, so that a cell is as wide as its characters'
+// advances added up, which is how the stops and long lines are measured.
 class LineLayouts {
 public:
     explicit LineLayouts(const TextModel& model) : model_(model) {}
@@ -30,7 +36,13 @@ public:
     // measure, anything else forgets what it no longer fits.
     void textChanged();
 
-    // A short line laid out whole, at 0,0.
+    // Which lines are in view: the tab stops follow the columns' cells
+    // around them, and lines laid out for other stops are laid out again.
+    void setViewLines(qsizetype first, qsizetype last);
+    // Where each cell after the first starts, from a line's left.
+    [[nodiscard]] const QList<qreal>& tabStops() const;
+
+    // A short line laid out whole, at 0,0, with the tab stops.
     [[nodiscard]] QTextLayout& layout(qsizetype line) const;
     // Where a column of a line is, from the line's left, and the column
     // nearest an x; a long line's from the piece of it there.
@@ -62,6 +74,14 @@ private:
     [[nodiscard]] bool patchLongLines();
     [[nodiscard]] qreal logicalX(qsizetype line, qsizetype column) const; // advances before it
     [[nodiscard]] qsizetype logicalColumnAt(qsizetype line, qreal advanceSum) const;
+    // The lines whose cells the tab stops are measured over.
+    [[nodiscard]] std::pair<qsizetype, qsizetype> alignedLines() const;
+
+    struct TabStops {
+        quint64 revision = 0;
+        std::pair<qsizetype, qsizetype> lines{-1, -1};
+        QList<qreal> stops;
+    };
 
     const TextModel& model_;
     QFont font_;
@@ -72,6 +92,8 @@ private:
     mutable std::vector<qreal> asciiAdvances_;     // by code, filled when first needed
     mutable QHash<char32_t, qreal> otherAdvances_; // the rest, as they come
     quint64 seenRevision_ = 0;                     // the model's revision the measures above are of
+    std::pair<qsizetype, qsizetype> view_{0, 0};   // the lines in view, first and last
+    mutable TabStops tabs_;                        // of the text and the lines they were measured over
 };
 
 } // namespace vorlind::textbox

@@ -167,22 +167,37 @@ void TextBox::selectColumn()
     const QStringView text = model_.view(0, model_.size());
     const auto cursor = static_cast<std::size_t>(model_.cursor());
     qsizetype column = NoColumn;
+    QString words;
     if (lineHasCells(utf16(text), cursor)) {
         const std::size_t index = cellIndexAt(utf16(text), cursor);
         qsizetype cells = 0;
         visitCellColumn(utf16(text), index, [&](CellRange) { ++cells; });
         column = static_cast<qsizetype>(index);
-        columnNote_ = tr("Column %1 selected: %n cell(s)", nullptr, clampToInt(cells)).arg(index + 1);
+        words = tr("Column %1 selected: %n cell(s)", nullptr, clampToInt(cells)).arg(index + 1);
+    } else {
+        words = tr("No column selected: the line has no tab");
     }
     model_.setCursor(model_.cursor()); // a plain selection gives way to the column
     const bool columnBefore = column_ != NoColumn;
     column_ = column;
-    cursorMoved(); // tells of a column begun or ended
-    // Why there is none, until the cursor moves on.
-    if (column == NoColumn)
-        setSelectionNote(tr("No column selected: the line has no tab"));
-    if (columnBefore && column_ != NoColumn)
+    columnCursor_ = model_.cursor();
+    cursorMoved(); // tells of a column begun or ended, and forgets what was said before
+    if (columnBefore && column_ != NoColumn) {
+        announcer_.columnSelected(model_.cursor(), cursorCell());
         emit selectionChanged(); // one column for another
+    }
+    // Which column, or why there is none: said while the column lasts, or
+    // until the cursor moves on.
+    columnNote_ = words;
+    describeSelection();
+    emit columnTold(words);
+}
+
+TextRange TextBox::cursorCell() const
+{
+    const qsizetype line = model_.lineOf(model_.cursor());
+    const std::vector<TextRange> cells = columnCells(line, line);
+    return cells.empty() ? TextRange{model_.cursor(), model_.cursor()} : cells.front();
 }
 
 // Editing commands.
@@ -199,8 +214,8 @@ void TextBox::redo()
 
 void TextBox::deleteSelection()
 {
-    if (model_.hasSelection())
-        deleteForward();
+    if (hasSelection())
+        deleteForward(); // as the Delete key: a column only ends
 }
 
 // Edits. Each says what range it replaces before it happens, which is all
@@ -366,20 +381,26 @@ void TextBox::scrollTo(qsizetype position)
 
 void TextBox::cursorMoved()
 {
+    // A column lasts while the cursor stays where it was chosen, with no
+    // plain selection beside it: whatever moved the cursor ends it.
+    if (column_ != NoColumn && (model_.hasSelection() || model_.cursor() != columnCursor_))
+        column_ = NoColumn;
     prepareCursorEditWhenIdle();
     scrollTo(model_.cursor());
     restartBlinking();
     viewport()->update();
     const qsizetype cursor = model_.cursor();
     const TextRange selection{model_.selectionStart(), model_.selectionEnd()};
+    const bool inColumn = column_ != NoColumn;
+    if (inColumn != toldColumn_)
+        announcer_.columnSelected(cursor, inColumn ? cursorCell() : selection);
     announcer_.cursorMoved(cursor, selection.from, selection.to);
     // Told once each: a move within an empty selection is no selection change.
-    const bool inColumn = column_ != NoColumn;
     const bool selectionMoved =
         (selection != toldSelection_ && (selection.length() > 0 || toldSelection_.length() > 0)) ||
         inColumn != toldColumn_;
-    if (toldColumn_ && !inColumn)
-        columnNote_.clear(); // the column it told of is gone
+    if (!inColumn)
+        columnNote_.clear(); // the column it told of is gone, or the cursor moved on
     if (selectionMoved)
         selectionNote_.clear(); // it told of another selection
     describeSelection();
@@ -476,8 +497,9 @@ void TextBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
-    // A column's cells only on the lines in view: the column may reach millions.
     const qsizetype first = firstVisibleLine();
+    layouts_.setViewLines(first, first + visibleLines()); // the tab stops follow the columns in view
+    // A column's cells only on the lines in view: the column may reach millions.
     const std::vector<TextRange> selection = column_ == NoColumn
         ? selectionRanges()
         : columnCells(first, std::min(model_.lineCount() - 1, first + visibleLines() + 1));
@@ -499,12 +521,14 @@ void TextBox::paintEvent(QPaintEvent* event)
 
 void TextBox::scrollContentsBy(int, int)
 {
+    layouts_.setViewLines(firstVisibleLine(), firstVisibleLine() + visibleLines());
     viewport()->update();
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    layouts_.setViewLines(firstVisibleLine(), firstVisibleLine() + visibleLines());
     updateScrollBars();
 }
 

@@ -32,8 +32,8 @@ namespace vorlind::textbox {
 // text) follow the editing commands in its context menu.
 //
 // The selection is one range, or a column: the same tab-separated cell of
-// every line that has it (Select Column, Alt+C). Anything that moves the
-// cursor or edits ends a column as it ends any selection.
+// every line that has it (Select Column, Alt+C), never both. Anything that
+// moves the cursor or edits ends a column as it ends any selection.
 class TextBox : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -80,7 +80,8 @@ public:
     [[nodiscard]] qsizetype selectionEnd() const noexcept { return model_.selectionEnd(); }
     [[nodiscard]] qsizetype lineOf(qsizetype position) const { return model_.lineOf(position); }
     // The column of tab-separated cells the cursor is in; on a line with no
-    // tab, nothing (and the accessible description says so).
+    // tab, nothing. Either way the accessible description says which, until
+    // the column ends or the cursor moves, and columnTold() carries the words.
     void selectColumn();
     // Words from outside about the selection as it is now (where a found
     // number stands): the box's accessible description until the selection
@@ -110,6 +111,10 @@ signals:
     void textChanged();
     void selectionChanged();
     void cursorPositionChanged();
+    // What Select Column did, in words ("Column 2 selected: 40 cells", "No
+    // column selected: the line has no tab"), for the window to show beside
+    // the cursor; the accessible description says the same.
+    void columnTold(const QString& words);
 
 protected:
     bool event(QEvent* event) override;
@@ -146,6 +151,8 @@ private:
     void deleteTo(qsizetype position);
     // Ends a column's selection, if one is there: true if it did.
     bool endColumn();
+    // The cell of the selected column on the cursor's line.
+    [[nodiscard]] TextRange cursorCell() const;
 
     // Dragging the selection out of the box or within it.
     void dragSelection();
@@ -186,6 +193,7 @@ private:
     // moves the cursor or edits.
     static constexpr qsizetype NoColumn = -1;
     qsizetype column_ = NoColumn;
+    qsizetype columnCursor_ = 0; // where the cursor was when the column was chosen
     // The selection's ranges as last asked for, and what they were for.
     struct KeptRanges {
         quint64 revision = 0;
@@ -205,7 +213,7 @@ private:
     // The accessible description: a note on the selection, else the column's.
     void describeSelection();
     QString selectionNote_;
-    QString columnNote_;
+    QString columnNote_;  // which column Select Column chose, or why none
     QBasicTimer gapMove_; // while the model's gap is on its way to the cursor
     qreal textWidth_ = 0; // the widest line known, for the horizontal range
     qreal desiredX_ = -1; // where up and down aim, kept across short lines

@@ -126,6 +126,7 @@ qsizetype TextBox::moveTarget(QKeySequence::StandardKey move) const
 
 void TextBox::moveVertically(qsizetype lines, bool select)
 {
+    column_ = NoColumn; // as any cursor key, even one that finds no line to go to
     if (desiredX_ < 0)
         desiredX_ = xOf(model_.cursor());
     const qsizetype from = model_.lineOf(model_.cursor());

@@ -48,12 +48,15 @@ inline constexpr qsizetype LongLine = 4096;
 }
 
 // One line of text laid out unwrapped, at 0,0: in the direction given, or
-// in that of its first strong character.
-inline void layOut(QTextLayout& layout, Qt::LayoutDirection direction = Qt::LayoutDirectionAuto)
+// in that of its first strong character, its tabs to the stops given (then
+// on at the default distance).
+inline void layOut(QTextLayout& layout, Qt::LayoutDirection direction = Qt::LayoutDirectionAuto,
+                   const QList<qreal>& tabStops = {})
 {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(direction);
+    option.setTabArray(tabStops);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();

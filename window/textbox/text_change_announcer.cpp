@@ -61,4 +61,11 @@ void TextChangeAnnouncer::cursorMoved(qsizetype cursor, qsizetype start, qsizety
     }
 }
 
+void TextChangeAnnouncer::columnSelected(qsizetype cursor, TextRange shown) const
+{
+    QAccessibleTextSelectionEvent event(box_, clampToInt(shown.from), clampToInt(shown.to));
+    event.setCursorPosition(clampToInt(cursor));
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace vorlind::textbox

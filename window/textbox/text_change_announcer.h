@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/textbox/text_model.h"
+#include "window/textbox/text_range.h"
 
 #include <QString>
 
@@ -24,6 +25,10 @@ public:
                      qsizetype insertedLength) const;
     // After the cursor or the selection [start, end) may have moved.
     void cursorMoved(qsizetype cursor, qsizetype selectionStart, qsizetype selectionEnd);
+    // After a column of cells was selected, or ended: the selection's event,
+    // with the cell at the cursor (a column's many cells are asked for one by
+    // one) or the plain selection left.
+    void columnSelected(qsizetype cursor, TextRange shown) const;
 
 private:
     QObject* box_;

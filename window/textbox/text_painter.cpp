@@ -76,7 +76,7 @@ void TextPainter::drawStretch(QPainter& painter, qsizetype line, QTextLayout& la
         for (QTextLayout::FormatRange& format : formats)
             format.start += clampToInt(cursor - from);
         withPreedit->setFormats(formats);
-        layOut(*withPreedit, direction);
+        layOut(*withPreedit, direction, length > LongLine ? QList<qreal>() : layouts_.tabStops());
         drawn = withPreedit.get();
     }
     // Where a column of the line is in the layout: past the composition, on by its length.
