@@ -1,7 +1,7 @@
 #include "window/chart_details.h"
 
 #include "analysis/leading_digit_tally.h"
-#include "window/fit_wording.h"
+#include "report/fit_wording.h"
 #include "window/forms/form_label.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Vorlind's entry: the window, or, given --table or --report, the command line
 // that prints the figures for scripts without opening a window or needing a
 // display.
+#include "report/plain_report.h"
 #include "window/application.h"
 #include "window/files/piecewise_file_tally.h"
 #include "window/form1.h"
 #include "window/huge_pages_restart.h"
-#include "window/report/plain_report.h"
 
 #include <QApplication>
 #include <QCommandLineOption>

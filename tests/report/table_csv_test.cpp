@@ -1,6 +1,6 @@
-#include "window/report/table_csv.h"
+#include "report/table_csv.h"
 
-#include "window/report/plain_report.h"
+#include "report/plain_report.h"
 
 #include "case_name.h"
 #include "tally_helpers.h"

@@ -1,4 +1,4 @@
-#include "window/report/table_csv.h"
+#include "report/table_csv.h"
 
 namespace vorlind {
 

@@ -1,8 +1,8 @@
-#include "window/report/plain_report.h"
+#include "report/plain_report.h"
 
 #include "analysis/fit_statistics.h"
 #include "analysis/share_table.h"
-#include "window/report/fit_report.h"
+#include "report/fit_report.h"
 
 namespace vorlind {
 

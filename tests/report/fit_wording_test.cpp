@@ -1,10 +1,10 @@
 // The figures as the window words them: in English with US number formats
 // exactly what the command line says, and in other locales numbers a person
 // there reads and a spreadsheet there takes as numbers.
-#include "window/fit_wording.h"
+#include "report/fit_wording.h"
 
 #include "tally_helpers.h"
-#include "window/report/fit_report.h"
+#include "report/fit_report.h"
 
 #include <QLocale>
 #include <QStringList>

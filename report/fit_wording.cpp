@@ -1,4 +1,4 @@
-#include "window/fit_wording.h"
+#include "report/fit_wording.h"
 
 #include <cmath>
 
