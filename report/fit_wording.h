@@ -9,10 +9,11 @@
 
 namespace vorlind {
 
-// The figures behind the chart in the user's language and number format, as
-// the window shows and copies them. The command line keeps its English with
-// a full stop (report/fit_report.h), for scripts; in English with US number
-// formats the two say exactly the same.
+// The figures behind the chart in words: a bar's tooltip, the frame's verdict,
+// the table. One wording for both sides: the window asks in the user's locale
+// and gets its language through the installed translator; the command line
+// asks in the C locale with no translator and gets English with a full stop
+// and no grouping, which a script reads the same on every machine.
 class FitWording {
     Q_DECLARE_TR_FUNCTIONS(FitWording)
 
@@ -33,7 +34,8 @@ public:
     // a spreadsheet set to the same locale reads every cell as a number.
     [[nodiscard]] QString spreadsheetTable(const FitStatistics& fit, const PerMilleShares& actual) const;
 
-    // Numbers for reading: grouped, with the locale's separators.
+    // Numbers for reading, with the locale's separators (grouped, but for the
+    // C locale).
     [[nodiscard]] QString count(std::int64_t value) const;
     [[nodiscard]] QString decimal(double value, int decimals) const;
     [[nodiscard]] QString percent(double share) const;

@@ -2,19 +2,23 @@
 
 #include "analysis/fit_statistics.h"
 #include "analysis/share_table.h"
-#include "report/fit_report.h"
+#include "report/fit_wording.h"
+
+#include <QLocale>
+#include <QString>
 
 namespace vorlind {
 
 std::string plainTable(const LeadingDigitTally& tally)
 {
-    return tabSeparatedTable(fitStatistics(tally), actualPerMille(tally));
+    return FitWording(QLocale::c()).spreadsheetTable(fitStatistics(tally), actualPerMille(tally)).toStdString();
 }
 
 std::string plainReport(const LeadingDigitTally& tally)
 {
+    const FitWording words(QLocale::c());
     const FitStatistics fit = fitStatistics(tally);
-    return tabSeparatedTable(fit, actualPerMille(tally)) + "\n" + fitVerdict(fit) + "\n";
+    return (words.spreadsheetTable(fit, actualPerMille(tally)) + u'\n' + words.verdict(fit) + u'\n').toStdString();
 }
 
 } // namespace vorlind

@@ -6,10 +6,11 @@
 
 namespace vorlind {
 
-// The report as plain text, for a file or standard output: the tab-separated
-// table (fit_report.h), a blank line, then the verdict lines (values
-// analysed, MAD and its band, chi-square and p, Kolmogorov-Smirnov, the
-// caution under 300 values), ending with a line break.
+// The report as plain text for the command line, worded as the window words
+// it (fit_wording.h) but in English and the C locale: the tab-separated
+// table, a blank line, then the verdict lines (values analysed, MAD and its
+// band, chi-square and p, Kolmogorov-Smirnov, the caution under 300 values),
+// ending with a line break. UTF-8 (the table's per-mille signs).
 // Precondition: tally.total >= 1.
 [[nodiscard]] std::string plainReport(const LeadingDigitTally& tally);
 

@@ -1,18 +1,40 @@
-// The figures as the window words them: in English with US number formats
-// exactly what the command line says, and in other locales numbers a person
-// there reads and a spreadsheet there takes as numbers.
+// The figures in words. In the C locale, as the command line asks, English
+// with a full stop and no grouping; in a person's locale, numbers a person
+// there reads and a spreadsheet there takes as numbers. No translator is
+// installed here, so every text is the English source.
 #include "report/fit_wording.h"
 
 #include "tally_helpers.h"
-#include "report/fit_report.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Lets GoogleTest print a QString as text when an expectation fails.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace vorlind {
 namespace {
+
+// 2 of 3 numbers lead with 1, one with 2.
+const LeadingDigitTally twoOnesOneTwo = tallyOfLeadingDigits("112");
+
+LeadingDigitTally manyLeadingWithOne(std::int64_t ones, std::int64_t rest)
+{
+    LeadingDigitTally tally;
+    tally.counts[1] = ones;
+    for (int d = 2; d <= LastDigit; ++d)
+        tally.counts[d] = rest;
+    tally.total = ones + 8 * rest;
+    return tally;
+}
 
 LeadingDigitTally tallyOf(const DigitArray<std::int64_t>& counts)
 {
@@ -23,6 +45,108 @@ LeadingDigitTally tallyOf(const DigitArray<std::int64_t>& counts)
     return tally;
 }
 
+const FitWording Plain{QLocale::c()};
+const FitWording UsEnglish{QLocale(QLocale::English, QLocale::UnitedStates)};
+
+TEST(FitWording, DigitSummaryGivesCountSharesAndScore)
+{
+    const FitStatistics fit = fitStatistics(twoOnesOneTwo);
+    EXPECT_EQ(Plain.digitSummary(fit, 1),
+              QStringLiteral("Digit 1\n"
+                             "2 of 3 values\n"
+                             "Actual 66.7 %, expected 30.1 %\n"
+                             "Expected count 0.9\n"
+                             "z = +0.75 (above expected)"));
+}
+
+// The sign of z says which way a digit strays; a person's locale groups
+// counts in thousands for reading, the C locale groups nothing.
+TEST(FitWording, DigitSummarySignsTheScoreAndGroupsLargeCountsForReading)
+{
+    const LeadingDigitTally tally = manyLeadingWithOne(1234567, 1080247);
+    const FitStatistics fit = fitStatistics(tally);
+    EXPECT_EQ(fit.total, 9876543);
+    const QString one = UsEnglish.digitSummary(fit, 1);
+    EXPECT_TRUE(one.contains(QStringLiteral("1,234,567 of 9,876,543 values\n"))) << one.toStdString();
+    EXPECT_TRUE(one.contains(QStringLiteral("Expected count 2,973,"))) << one.toStdString();
+    EXPECT_TRUE(one.contains(QStringLiteral("\nz = -"))) << one.toStdString();
+    EXPECT_TRUE(one.contains(QStringLiteral("(below expected)"))) << one.toStdString();
+    const QString nine = UsEnglish.digitSummary(fit, 9);
+    EXPECT_TRUE(nine.contains(QStringLiteral("\nz = +"))) << nine.toStdString();
+    EXPECT_TRUE(nine.contains(QStringLiteral("(above expected)"))) << nine.toStdString();
+    EXPECT_TRUE(UsEnglish.verdict(fit).startsWith(QStringLiteral("9,876,543 values analysed\n")));
+
+    const QString plain = Plain.digitSummary(fit, 1);
+    EXPECT_TRUE(plain.contains(QStringLiteral("1234567 of 9876543 values\n"))) << plain.toStdString();
+    EXPECT_TRUE(plain.contains(QStringLiteral("Expected count 2973135.7\n"))) << plain.toStdString();
+    EXPECT_TRUE(Plain.verdict(fit).startsWith(QStringLiteral("9876543 values analysed\n")));
+
+    // A z within the continuity correction reads 0.00, with no direction.
+    EXPECT_TRUE(Plain.digitSummary(fitStatistics(twoOnesOneTwo), 2).endsWith(QStringLiteral("\nz = 0.00")));
+
+    // The table keeps plain numbers, the sign only where z is below zero.
+    const QString table = UsEnglish.spreadsheetTable(fit, actualPerMille(tally));
+    EXPECT_TRUE(table.contains(QStringLiteral("\n1\t1234567\t"))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("\t-"))) << table.toStdString();
+    EXPECT_FALSE(table.contains(u'+')) << table.toStdString();
+}
+
+TEST(FitWording, DigitThatStandsOutIsMarked)
+{
+    const FitStatistics fit = fitStatistics(manyLeadingWithOne(900, 10));
+    EXPECT_TRUE(Plain.digitSummary(fit, 1).contains(QStringLiteral("  (stands out: |z| > 1.96)")));
+    const FitStatistics even = fitStatistics(tallyOfLeadingDigits("123456789"));
+    EXPECT_FALSE(Plain.digitSummary(even, 5).contains(QStringLiteral("stands out")));
+}
+
+TEST(FitWording, VerdictSaysConsistentOrDepartsAndWarnsOnFewValues)
+{
+    EXPECT_EQ(Plain.verdict(fitStatistics(twoOnesOneTwo)),
+              QStringLiteral("3 values analysed\n"
+                             "MAD 0.1162: nonconformity\n"
+                             "Chi-square 3.32 (8 degrees of freedom), p = 0.913: consistent with the law\n"
+                             "Kolmogorov-Smirnov 0.5229 against 0.7852 at 5 %: consistent with the law\n"
+                             "Caution: fewer than 300 values, so the verdict is weak."));
+
+    const QString skewed = Plain.verdict(fitStatistics(manyLeadingWithOne(900, 10)));
+    EXPECT_TRUE(skewed.contains(QStringLiteral("nonconformity"))) << skewed.toStdString();
+    EXPECT_TRUE(skewed.contains(QStringLiteral("p < 0.001: departs from the law"))) << skewed.toStdString();
+    EXPECT_TRUE(skewed.contains(QStringLiteral("at 5 %: departs from the law"))) << skewed.toStdString();
+    EXPECT_FALSE(skewed.contains(QStringLiteral("Caution"))) << skewed.toStdString();
+
+    LeadingDigitTally lawful;
+    for (int d = FirstDigit; d <= LastDigit; ++d)
+        lawful.total += lawful.counts[d] = ExpectedPerMille[d];
+    const QString conforming = Plain.verdict(fitStatistics(lawful));
+    EXPECT_TRUE(conforming.contains(QStringLiteral("MAD 0.0001: close conformity"))) << conforming.toStdString();
+    EXPECT_TRUE(conforming.contains(QStringLiteral("p = 1.000: consistent with the law"))) << conforming.toStdString();
+    EXPECT_FALSE(conforming.contains(QStringLiteral("departs"))) << conforming.toStdString();
+}
+
+// The C locale groups no figure, however large: a script splits on spaces
+// and reads each number whole.
+TEST(FitWording, TheCLocaleGroupsNoNumber)
+{
+    const FitStatistics fit = fitStatistics(manyLeadingWithOne(11000000, 100));
+    const QString verdict = Plain.verdict(fit);
+    EXPECT_TRUE(verdict.startsWith(QStringLiteral("11000800 values analysed\n"))) << verdict.toStdString();
+    EXPECT_FALSE(verdict.contains(QRegularExpression(QStringLiteral("[0-9],[0-9]")))) << verdict.toStdString();
+    EXPECT_TRUE(verdict.contains(QRegularExpression(QStringLiteral("\nChi-square [0-9]{8}\\.[0-9]{2} "))))
+        << verdict.toStdString();
+    EXPECT_TRUE(UsEnglish.verdict(fit).startsWith(QStringLiteral("11,000,800 values analysed\n")));
+}
+
+TEST(FitWording, TableHasAHeaderAndFiveColumnsForEachDigit)
+{
+    const QStringList rows = Plain.spreadsheetTable(fitStatistics(twoOnesOneTwo), actualPerMille(twoOnesOneTwo))
+                                 .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(rows[0], QStringLiteral("Digit\tCount\tActual \u2030\tExpected \u2030\tz"));
+    EXPECT_EQ(rows[1], QStringLiteral("1\t2\t666\t301\t0.75"));
+    EXPECT_EQ(rows[2], QStringLiteral("2\t1\t333\t176\t0.00"));
+    EXPECT_EQ(rows[9], QStringLiteral("9\t0\t0\t46\t0.00"));
+}
+
 // Few values (the caution), many (grouping), one digit far from the law
 // (stands out, negative z), one that rounds to z = 0.
 const LeadingDigitTally Tallies[] = {
@@ -31,26 +155,6 @@ const LeadingDigitTally Tallies[] = {
     tallyOf({{30, 18, 12, 10, 8, 7, 6, 5, 4}}),
     tallyOf({{301, 176, 125, 97, 79, 67, 58, 51, 46}}),
 };
-
-// Where the two differ: the window groups every figure for reading, the
-// command line only counts (chi-square is 1797.21 there, 1,797.21 here).
-TEST(FitWording, InUsEnglishItSaysWhatTheCommandLineSays)
-{
-    const FitWording words(QLocale(QLocale::English, QLocale::UnitedStates));
-    for (const LeadingDigitTally& tally : Tallies) {
-        SCOPED_TRACE(tally.total);
-        if (tally.total == Tallies[1].total) {
-            EXPECT_TRUE(words.verdict(fitStatistics(tally)).contains(QStringLiteral("Chi-square 1,797.21 ")));
-            continue;
-        }
-        const FitStatistics fit = fitStatistics(tally);
-        for (int d = FirstDigit; d <= LastDigit; ++d)
-            EXPECT_EQ(words.digitSummary(fit, d), QString::fromStdString(digitSummary(fit, d)));
-        EXPECT_EQ(words.verdict(fit), QString::fromStdString(fitVerdict(fit)));
-        EXPECT_EQ(words.spreadsheetTable(fit, actualPerMille(tally)),
-                  QString::fromStdString(tabSeparatedTable(fit, actualPerMille(tally))));
-    }
-}
 
 // Read in German: a decimal comma and full stops between thousands.
 TEST(FitWording, TooltipsAndVerdictWriteTheLocalesNumbers)
@@ -69,7 +173,7 @@ TEST(FitWording, TheTablesNumberCellsParseInTheirLocale)
 {
     for (const QLocale& locale :
          {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
-          QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+          QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
         SCOPED_TRACE(locale.name().toStdString());
         QLocale strict = locale;
         strict.setNumberOptions(QLocale::RejectGroupSeparator);
