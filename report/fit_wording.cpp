@@ -1,5 +1,7 @@
 #include "report/fit_wording.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace vorlind {
@@ -34,6 +36,17 @@ QString FitWording::signedZ(const DigitFit& digit) const
         return decimal(0, 2);
     const QString text = decimal(std::abs(z), 2);
     return (z > 0 ? locale_.positiveSign() : locale_.negativeSign()) + text;
+}
+
+QString FitWording::meanAbsoluteDeviation(double mad) const
+{
+    // Read back from the C locale's text, which has the same digits as the
+    // locale's.
+    constexpr int MostPlaces = 15;
+    int places = 4;
+    while (places < MostPlaces && conformityBand(QString::number(mad, 'f', places).toDouble()) != conformityBand(mad))
+        ++places;
+    return decimal(mad, places);
 }
 
 QString FitWording::chance(double p) const
@@ -78,7 +91,7 @@ QString FitWording::verdict(const FitStatistics& fit) const
     const QString departs = tr("departs from the law");
     const QString band = bandName(fit.band);
     QString text = tr("%1 values analysed").arg(count(fit.total)) + u'\n';
-    text += tr("MAD %1: %2").arg(decimal(fit.meanAbsoluteDeviation, 4), band) + u'\n';
+    text += tr("MAD %1: %2").arg(meanAbsoluteDeviation(fit.meanAbsoluteDeviation), band) + u'\n';
     text += tr("Chi-square %1 (8 degrees of freedom), %2: %3")
                 .arg(decimal(fit.chiSquare, 2), chance(fit.chiSquarePValue),
                      fit.chiSquarePValue >= FivePercent ? consistent : departs) +
@@ -88,6 +101,33 @@ QString FitWording::verdict(const FitStatistics& fit) const
                      fit.kolmogorovSmirnovConsistent() ? consistent : departs);
     if (fit.total < FewNumbersForAVerdict)
         text += u'\n' + tr("Caution: fewer than %1 values, so the verdict is weak.").arg(count(FewNumbersForAVerdict));
+    return text;
+}
+
+QString FitWording::heading(const ReportHeading& analysed) const
+{
+    // Scripts and working papers read an unambiguous date; a person reads
+    // the locale's.
+    const QString when = locale_.language() == QLocale::C
+        ? analysed.analysedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss t"))
+        : locale_.toString(analysed.analysedAt, QLocale::LongFormat);
+    QString text = tr("Vorlind %1 report, %2").arg(analysed.version, when) + u'\n';
+
+    QStringList what;
+    for (const QString& file : analysed.files)
+        what << (file == ReportHeading::StandardInput ? tr("standard input") : file);
+    if (what.isEmpty())
+        what << tr("pasted text");
+    QString source = what.join(QStringLiteral(", "));
+    if (!analysed.column.isEmpty())
+        source = tr("%1, column %2").arg(source, analysed.column);
+    if (analysed.firstLine > 0) {
+        const QString first = count(analysed.firstLine);
+        const QString last = count(analysed.lastLine);
+        source = analysed.selection ? tr("%1, the selection's lines %2 to %3").arg(source, first, last)
+                                    : tr("%1, lines %2 to %3").arg(source, first, last);
+    }
+    text += tr("Analysed: %1").arg(source) + u'\n';
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/fit_statistics.h"
 #include "analysis/share_table.h"
+#include "report/report_heading.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -33,6 +34,15 @@ public:
     // with the locale's decimal separator, no grouping and a plain minus, so
     // a spreadsheet set to the same locale reads every cell as a number.
     [[nodiscard]] QString spreadsheetTable(const FitStatistics& fit, const PerMilleShares& actual) const;
+
+    // MAD with four places, or more where four would round it onto a band's
+    // edge, so the band can be read from the printed figure (0.0060 is close
+    // conformity; 0.006004 is acceptable).
+    [[nodiscard]] QString meanAbsoluteDeviation(double mad) const;
+
+    // What a report analysed, when and by which version, as its first lines
+    // (report_heading.h), each ended with a line break.
+    [[nodiscard]] QString heading(const ReportHeading& analysed) const;
 
     // Numbers for reading, with the locale's separators (grouped, but for the
     // C locale).

@@ -14,11 +14,13 @@ std::string plainTable(const LeadingDigitTally& tally)
     return FitWording(QLocale::c()).spreadsheetTable(fitStatistics(tally), actualPerMille(tally)).toStdString();
 }
 
-std::string plainReport(const LeadingDigitTally& tally)
+std::string plainReport(const LeadingDigitTally& tally, const ReportHeading& heading)
 {
     const FitWording words(QLocale::c());
     const FitStatistics fit = fitStatistics(tally);
-    return (words.spreadsheetTable(fit, actualPerMille(tally)) + u'\n' + words.verdict(fit) + u'\n').toStdString();
+    return (words.heading(heading) + u'\n' + words.spreadsheetTable(fit, actualPerMille(tally)) + u'\n' +
+            words.verdict(fit) + u'\n')
+        .toStdString();
 }
 
 } // namespace vorlind

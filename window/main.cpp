@@ -11,6 +11,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 #include <QStringList>
 
@@ -36,9 +37,10 @@ struct Options {
     QCommandLineOption table{QStringLiteral("table"),
                              tr("Print the table of leading digits (digit, count, actual and expected "
                                 "per mille, z) for all FILEs together, without a window.")};
-    QCommandLineOption report{QStringLiteral("report"),
-                              tr("Print the table and the verdict lines for all FILEs together, "
-                                 "without a window.")};
+    QCommandLineOption report{
+        QStringLiteral("report"),
+        tr("Print what was analysed (the FILEs, the date, the version), the table and the verdict lines "
+           "for all FILEs together, without a window.")};
     QCommandLineOption help;
     QCommandLineOption version;
 
@@ -139,8 +141,12 @@ int runWithoutWindow(int argc, char* argv[])
         std::fputs("No numbers found\n", stderr);
         return NoNumbers;
     }
+    vorlind::ReportHeading heading;
+    heading.files = paths;
+    heading.analysedAt = QDateTime::currentDateTime();
+    heading.version = QStringLiteral(VORLIND_VERSION);
     const std::string text =
-        parser.isSet(options.table) ? vorlind::plainTable(files.tally) : vorlind::plainReport(files.tally);
+        parser.isSet(options.table) ? vorlind::plainTable(files.tally) : vorlind::plainReport(files.tally, heading);
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) != 0) {
         printError(tr("cannot write to standard output."));

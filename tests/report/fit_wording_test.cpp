@@ -4,8 +4,12 @@
 // installed here, so every text is the English source.
 #include "report/fit_wording.h"
 
+#include "report/plain_report.h"
+
 #include "tally_helpers.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 // Lets GoogleTest print a QString as text when an expectation fails.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -145,6 +150,65 @@ TEST(FitWording, TableHasAHeaderAndFiveColumnsForEachDigit)
     EXPECT_EQ(rows[1], QStringLiteral("1\t2\t666\t301\t0.75"));
     EXPECT_EQ(rows[2], QStringLiteral("2\t1\t333\t176\t0.00"));
     EXPECT_EQ(rows[9], QStringLiteral("9\t0\t0\t46\t0.00"));
+}
+
+// The MAD's band can be read from the printed figure: four places, more
+// where four would put a figure on the other side of a band's edge.
+TEST(FitWording, MadIsPrintedWithThePlacesItsBandNeeds)
+{
+    const struct {
+        double mad;
+        const char* printed;
+    } cases[] = {
+        {0.0001, "0.0001"},       {0.006, "0.0060"}, // the edge belongs to close
+        {0.00604, "0.00604"},     {0.006004, "0.006004"},
+        {0.0123, "0.0123"},       {0.01199, "0.0120"}, // rounds onto the edge from its own side
+        {0.0150001, "0.0150001"}, {0.1162, "0.1162"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Plain.meanAbsoluteDeviation(c.mad), QString::fromLatin1(c.printed)) << c.mad;
+    EXPECT_EQ(FitWording(QLocale(QLocale::German, QLocale::Germany)).meanAbsoluteDeviation(0.00604),
+              QStringLiteral("0,00604"));
+}
+
+const QDateTime Morning(QDate(2026, 12, 14), QTime(9, 5, 7), Qt::UTC);
+
+ReportHeading headingOf(QStringList files, QString column = {}, qint64 first = 0, qint64 last = 0,
+                        bool selection = false)
+{
+    return ReportHeading{std::move(files), std::move(column), first, last, selection, Morning, QStringLiteral("0.1.0")};
+}
+
+// What a report analysed, worded for each source the window and the command
+// line have.
+TEST(FitWording, HeadingSaysWhatWasAnalysedWhenAndByWhichVersion)
+{
+    const QString first = QStringLiteral("Vorlind 0.1.0 report, 2026-12-14 09:05:07 UTC\n");
+    EXPECT_EQ(Plain.heading(headingOf({QStringLiteral("a.txt"), QStringLiteral("b.csv")})),
+              first + QStringLiteral("Analysed: a.txt, b.csv\n"));
+    EXPECT_EQ(Plain.heading(headingOf({QStringLiteral("-")})), first + QStringLiteral("Analysed: standard input\n"));
+    EXPECT_EQ(Plain.heading(headingOf({}, {}, 3, 40, true)),
+              first + QStringLiteral("Analysed: pasted text, the selection's lines 3 to 40\n"));
+    EXPECT_EQ(Plain.heading(headingOf({QStringLiteral("ledger.csv")}, QStringLiteral("Amount"), 2, 12000)),
+              first + QStringLiteral("Analysed: ledger.csv, column Amount, lines 2 to 12000\n"));
+    EXPECT_TRUE(UsEnglish.heading(headingOf({QStringLiteral("ledger.csv")}, QStringLiteral("3"), 2, 12000))
+                    .endsWith(QStringLiteral("\nAnalysed: ledger.csv, column 3, lines 2 to 12,000\n")));
+    const QString german = FitWording(QLocale(QLocale::German, QLocale::Germany)).heading(headingOf({}));
+    EXPECT_TRUE(german.contains(QStringLiteral("14. Dezember 2026"))) << german.toStdString();
+}
+
+// The command line's report: the heading, a blank line, the table, a blank
+// line, the verdict.
+TEST(FitWording, PlainReportOpensWithItsHeading)
+{
+    const QString report =
+        QString::fromStdString(plainReport(tallyOfLeadingDigits("112"), headingOf({QStringLiteral("-")})));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Vorlind 0.1.0 report, 2026-12-14 09:05:07 UTC\n"
+                                                 "Analysed: standard input\n"
+                                                 "\n"
+                                                 "Digit\tCount\t")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("\t0.00\n\n3 values analysed\n"))) << report.toStdString();
 }
 
 // Few values (the caution), many (grouping), one digit far from the law
