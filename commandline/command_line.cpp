@@ -2,9 +2,9 @@
 #include "commandline/command_line.h"
 
 #include "commandline/command_line_options.h"
+#include "files/piecewise_file_tally.h"
 #include "report/plain_report.h"
 #include "report/report_heading.h"
-#include "window/files/piecewise_file_tally.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

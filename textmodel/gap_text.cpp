@@ -1,4 +1,4 @@
-#include "window/textbox/gap_text.h"
+#include "textmodel/gap_text.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "window/textbox/line_index.h"
+#include "textmodel/line_index.h"
 
 #include "analysis/find/units_of.h"
 

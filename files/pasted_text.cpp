@@ -1,6 +1,6 @@
-#include "window/files/pasted_text.h"
+#include "files/pasted_text.h"
 
-#include "window/files/text_decoding.h"
+#include "files/text_decoding.h"
 
 #include <QMimeData>
 

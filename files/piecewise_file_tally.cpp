@@ -1,9 +1,9 @@
-#include "window/files/piecewise_file_tally.h"
+#include "files/piecewise_file_tally.h"
 
 #include "analysis/scan/piecewise_scan.h"
-#include "window/files/csv_to_tabs.h"
-#include "window/files/file_opening.h"
-#include "window/files/text_decoding.h"
+#include "files/csv_to_tabs.h"
+#include "files/file_opening.h"
+#include "files/text_decoding.h"
 
 #include <QFile>
 #include <QStringDecoder>

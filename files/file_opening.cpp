@@ -1,6 +1,6 @@
-#include "window/files/file_opening.h"
+#include "files/file_opening.h"
 
-#include "window/files/text_decoding.h"
+#include "files/text_decoding.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "window/files/text_follower.h"
+#include "files/text_follower.h"
 
 #include <new>
 #include <string_view>

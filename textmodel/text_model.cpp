@@ -1,6 +1,6 @@
-#include "window/textbox/text_model.h"
+#include "textmodel/text_model.h"
 
-#include "window/textbox/line_ends.h"
+#include "textmodel/line_ends.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/files/text_decoding.h"
-#include "window/files/text_follower.h"
+#include "files/text_decoding.h"
+#include "files/text_follower.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Widening ASCII bytes to UTF-16: the part of decoding that most text spends
 // nearly all its time in. SSE2 is always there on x86-64; AVX2 is compiled
 // with a target attribute and chosen at run time when the CPU has it.
-#include "window/files/text_decoding.h"
+#include "files/text_decoding.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

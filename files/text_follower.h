@@ -2,7 +2,7 @@
 
 #include "analysis/leading_digit_tally.h"
 #include "analysis/scan/piecewise_scan.h"
-#include "window/textbox/line_index.h"
+#include "textmodel/line_index.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
-#include "window/files/text_decoding.h"
+#include "files/text_decoding.h"
 
-#include "window/textbox/line_ends.h"
+#include "textmodel/line_ends.h"
 
 #include <QStringDecoder>
 #include <QtEndian>

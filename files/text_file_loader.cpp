@@ -1,8 +1,8 @@
-#include "window/files/text_file_loader.h"
+#include "files/text_file_loader.h"
 
-#include "window/files/csv_to_tabs.h"
-#include "window/files/file_opening.h"
-#include "window/files/text_follower.h"
+#include "files/csv_to_tabs.h"
+#include "files/file_opening.h"
+#include "files/text_follower.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/textbox/gap_text.h"
-#include "window/textbox/line_index.h"
+#include "textmodel/gap_text.h"
+#include "textmodel/line_index.h"
 
 #include <QString>
 
