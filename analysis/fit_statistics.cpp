@@ -12,7 +12,9 @@ constexpr double AcceptableLimit = 0.012;
 constexpr double MarginalLimit = 0.015;
 constexpr double KolmogorovSmirnov5Percent = 1.36;
 
-[[nodiscard]] ConformityBand bandOf(double meanAbsoluteDeviation) noexcept
+} // namespace
+
+ConformityBand conformityBand(double meanAbsoluteDeviation) noexcept
 {
     if (meanAbsoluteDeviation <= CloseLimit)
         return ConformityBand::Close;
@@ -21,23 +23,6 @@ constexpr double KolmogorovSmirnov5Percent = 1.36;
     if (meanAbsoluteDeviation <= MarginalLimit)
         return ConformityBand::Marginal;
     return ConformityBand::Nonconformity;
-}
-
-} // namespace
-
-std::string_view describe(ConformityBand band) noexcept
-{
-    switch (band) {
-    case ConformityBand::Close:
-        return "close conformity";
-    case ConformityBand::Acceptable:
-        return "acceptable conformity";
-    case ConformityBand::Marginal:
-        return "marginally acceptable conformity";
-    case ConformityBand::Nonconformity:
-        return "nonconformity";
-    }
-    return {};
 }
 
 double chiSquareSurvival8(double x) noexcept
@@ -85,7 +70,7 @@ FitStatistics fitStatistics(const LeadingDigitTally& tally) noexcept
         fit.kolmogorovSmirnov = std::max(fit.kolmogorovSmirnov, std::abs(observedCumulative - expectedCumulative));
     }
     fit.meanAbsoluteDeviation = absoluteDeviations / 9;
-    fit.band = bandOf(fit.meanAbsoluteDeviation);
+    fit.band = conformityBand(fit.meanAbsoluteDeviation);
     fit.chiSquarePValue = chiSquareSurvival8(fit.chiSquare);
     fit.kolmogorovSmirnovCritical = KolmogorovSmirnov5Percent / std::sqrt(n);
     return fit;

@@ -4,7 +4,6 @@
 #include "analysis/leading_digit_tally.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace vorlind {
 
@@ -28,7 +27,9 @@ struct DigitFit {
 // The usual reading of the mean absolute deviation for first digits.
 enum class ConformityBand { Close, Acceptable, Marginal, Nonconformity };
 
-[[nodiscard]] std::string_view describe(ConformityBand band) noexcept;
+// Up to 0.006 close, to 0.012 acceptable, to 0.015 marginally acceptable,
+// beyond that nonconformity (each limit belongs to the band below it).
+[[nodiscard]] ConformityBand conformityBand(double meanAbsoluteDeviation) noexcept;
 
 // The whole distribution against the law.
 struct FitStatistics {

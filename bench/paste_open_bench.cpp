@@ -11,9 +11,9 @@
 // "busy" is from the key (or the open) until the window is idle again: the
 // event queue empty and the text box painted.
 
+#include "files/text_decoding.h"
+#include "files/text_file_loader.h"
 #include "window/file_opener.h"
-#include "window/files/text_decoding.h"
-#include "window/files/text_file_loader.h"
 #include "window/form1.h"
 #include "window/huge_pages_restart.h"
 #include "window/textbox/text_box.h"

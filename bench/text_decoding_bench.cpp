@@ -8,8 +8,8 @@
 //   vorlind_text_decoding_bench [google benchmark flags]
 //   --size-mib=N (before the others)   data sets of N MiB, not 64
 
-#include "window/files/text_decoding.h"
-#include "window/files/text_file_loader.h"
+#include "files/text_decoding.h"
+#include "files/text_file_loader.h"
 
 #include "bench/append_number.h"
 

@@ -11,7 +11,7 @@
 // line of the cursor, its start and end, the characters in view and the
 // longest line.
 
-#include "window/textbox/text_model.h"
+#include "textmodel/text_model.h"
 
 #include "bench/pasted_texts.h"
 

@@ -3,8 +3,8 @@
 // decoding may do: drop or merge a byte. The first byte chooses the size of
 // the pieces, the rest are the bytes.
 
+#include "files/text_decoding.h"
 #include "tests/reference/reference_text.h"
-#include "window/files/text_decoding.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -6,7 +6,7 @@
 // what libFuzzer finds.
 
 #include "tests/reference/reference_text.h"
-#include "window/textbox/text_model.h"
+#include "textmodel/text_model.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "window/chart_details.h"
 
 #include "analysis/leading_digit_tally.h"
-#include "window/fit_wording.h"
+#include "report/fit_wording.h"
 #include "window/forms/form_label.h"
 
 #include <QApplication>
@@ -77,10 +77,12 @@ QString ChartDetails::tableText() const
     return FitWording().spreadsheetTable(fit_, actual_);
 }
 
-// The table, then the frame's verdict lines, in the user's language.
+// What was analysed, the table, then the frame's verdict lines, in the
+// user's language.
 QString ChartDetails::reportText() const
 {
-    return tableText() + u'\n' + FitWording().verdict(fit_) + u'\n';
+    const QString heading = heading_ ? FitWording().heading(*heading_) + u'\n' : QString();
+    return heading + tableText() + u'\n' + FitWording().verdict(fit_) + u'\n';
 }
 
 QMimeData* ChartDetails::chartData(QMimeData* data) const

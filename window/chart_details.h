@@ -4,12 +4,14 @@
 #include "analysis/fit_statistics.h"
 #include "analysis/leading_digit_tally.h"
 #include "analysis/share_table.h"
+#include "report/report_heading.h"
 #include "window/chart/chart_bin.h"
 
 #include <QObject>
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -66,8 +68,11 @@ public:
     [[nodiscard]] QImage chartImage() const;
     void paintChart(QPainter& painter) const;
     [[nodiscard]] QSize chartSize() const;
-    // The table as Copy Table gives it, and the report: the table, then the
-    // frame's verdict lines (plain_report.h).
+    // What the report analysed, for its first lines; until it is given, the
+    // report opens with the table.
+    void setReportHeading(const ReportHeading& heading) { heading_ = heading; }
+    // The table as Copy Table gives it, and the report: the heading, the
+    // table, then the frame's verdict lines (plain_report.h).
     [[nodiscard]] QString tableText() const;
     [[nodiscard]] QString reportText() const;
 
@@ -94,6 +99,7 @@ private:
     const forms::FormLabel* frame_;
     FitStatistics fit_;
     PerMilleShares actual_;
+    std::optional<ReportHeading> heading_;
 };
 
 } // namespace vorlind

@@ -1,7 +1,7 @@
 #include "window/chart_saving.h"
 
+#include "report/table_csv.h"
 #include "window/chart_details.h"
-#include "window/report/table_csv.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/files/text_file_loader.h"
+#include "files/text_file_loader.h"
 
 #include <QObject>
 #include <QPointer>

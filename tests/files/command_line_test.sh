@@ -64,6 +64,9 @@ check delimiter_tab_by_name 0 "^1${T}1${T}" "" /dev/null -- --table --delimiter 
 check delimiter_unknown_is_status_2 2 "" "--delimiter takes" /dev/null -- --table --delimiter '|' -
 check title_line_above_semicolons 0 "^5${T}1${T}250${T}" "" /dev/null -- --table "$work/pakete.csv"
 check help_names_csv 0 "--csv" "" /dev/null -- --help
+check report_says_version_and_date 0 "^Vorlind [0-9]+\.[0-9]+\.[0-9]+ report, [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} " "" /dev/null -- --report "$work/cells.CSV"
+check report_names_its_files 0 "^Analysed: $work/amounts.txt, $work/cells.CSV$" "" /dev/null -- --report "$work/amounts.txt" "$work/cells.CSV"
+check report_names_standard_input 0 "^Analysed: standard input$" "" "$work/amounts.txt" -- --report
 check report_has_the_table 0 "^9${T}1${T}250${T}" "" /dev/null -- --report "$work/cells.CSV"
 check report_has_the_verdict 0 "^4 values analysed$" "" /dev/null -- --report "$work/cells.CSV"
 check report_has_mad 0 "^MAD [0-9.]+: " "" /dev/null -- --report "$work/cells.CSV"
@@ -94,6 +97,10 @@ check help 0 "--table" "" /dev/null -- --help
 check help_lists_columns 0 "--columns" "" /dev/null -- --help
 check help_says_the_statuses 0 "Exit status" "" /dev/null -- --help
 check version 0 "^vorlind [0-9]+\.[0-9]+\.[0-9]+$" "" /dev/null -- --version
+# Scripts read every number whole: no grouping, however many values.
+seq 1 12345 > "$work/many.txt"
+check counts_are_not_grouped 0 "^12345 values analysed$" "" /dev/null -- --report "$work/many.txt"
+check chi_square_is_not_grouped 0 "^Chi-square [0-9]+\.[0-9]{2} " "" /dev/null -- --report "$work/many.txt"
 # Output is the same whatever the locale: numbers with a full stop.
 check c_locale_output 0 "^7${T}1${T}200${T}58${T}-?[0-9]+\.[0-9]{2}$" "" /dev/null -- --table "$work/amounts.txt"
 

@@ -1,5 +1,5 @@
-#include "window/files/csv_to_tabs.h"
-#include "window/files/text_file_loader.h"
+#include "files/csv_to_tabs.h"
+#include "files/text_file_loader.h"
 
 #include "case_name.h"
 

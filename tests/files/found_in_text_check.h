@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/files/text_follower.h"
+#include "files/text_follower.h"
 
 #include "analysis/scan/number_scan.h"
 

@@ -1,4 +1,4 @@
-#include "window/textbox/line_ends.h"
+#include "textmodel/line_ends.h"
 
 #include "tests/reference/reference_text.h"
 

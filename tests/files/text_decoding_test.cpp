@@ -1,4 +1,4 @@
-#include "window/files/text_decoding.h"
+#include "files/text_decoding.h"
 
 #include "analysis/scan/number_scan.h"
 #include "case_name.h"

@@ -1,5 +1,5 @@
-#include "window/files/piecewise_file_tally.h"
-#include "window/files/text_file_loader.h"
+#include "files/piecewise_file_tally.h"
+#include "files/text_file_loader.h"
 
 #include "analysis/scan/number_scan.h"
 #include "analysis/scan/piecewise_scan.h"

@@ -1,4 +1,4 @@
-#include "window/files/text_follower.h"
+#include "files/text_follower.h"
 
 #include "files/found_in_text_check.h"
 

@@ -1,5 +1,5 @@
+#include "files/text_decoding.h"
 #include "text_box_fixture.h"
-#include "window/files/text_decoding.h"
 #include "window/form1.h"
 
 #include <QAbstractButton>

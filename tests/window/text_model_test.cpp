@@ -1,4 +1,4 @@
-#include "window/textbox/text_model.h"
+#include "textmodel/text_model.h"
 
 #include "tests/text_model_differential.h"
 

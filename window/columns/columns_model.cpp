@@ -1,6 +1,6 @@
 #include "window/columns/columns_model.h"
 
-#include "window/fit_wording.h"
+#include "report/fit_wording.h"
 
 #include <QList>
 

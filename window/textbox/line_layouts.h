@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/textbox/text_model.h"
+#include "textmodel/text_model.h"
 
 #include <QFont>
 #include <QHash>

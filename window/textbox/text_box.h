@@ -1,8 +1,8 @@
 #pragma once
 
+#include "textmodel/text_model.h"
 #include "window/textbox/line_layouts.h"
 #include "window/textbox/text_change_announcer.h"
-#include "window/textbox/text_model.h"
 #include "window/textbox/text_range.h"
 
 #include <QAbstractScrollArea>

@@ -1,6 +1,6 @@
 #include "window/textbox/text_box.h"
 
-#include "window/files/pasted_text.h"
+#include "files/pasted_text.h"
 #include "window/textbox/busy_pointer.h"
 #include "window/textbox/text_box_lines.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/textbox/text_model.h"
+#include "textmodel/text_model.h"
 #include "window/textbox/text_range.h"
 
 #include <QString>

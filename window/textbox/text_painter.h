@@ -1,7 +1,7 @@
 #pragma once
 
+#include "textmodel/text_model.h"
 #include "window/textbox/line_layouts.h"
-#include "window/textbox/text_model.h"
 #include "window/textbox/text_range.h"
 
 #include <QList>

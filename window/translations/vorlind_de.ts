@@ -166,6 +166,34 @@
         <source>z</source>
         <translation>z</translation>
     </message>
+    <message>
+        <source>Vorlind %1 report, %2</source>
+        <translation>Vorlind-%1-Bericht, %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>pasted text</source>
+        <translation>eingefügter Text</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1, the selection&apos;s lines %2 to %3</source>
+        <translation>%1, Zeilen %2 bis %3 der Auswahl</translation>
+    </message>
+    <message>
+        <source>%1, lines %2 to %3</source>
+        <translation>%1, Zeilen %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation>Ausgewertet: %1</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::BinChart</name>

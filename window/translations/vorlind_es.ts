@@ -166,6 +166,34 @@
         <source>z</source>
         <translation>z</translation>
     </message>
+    <message>
+        <source>Vorlind %1 report, %2</source>
+        <translation>Informe de Vorlind %1, %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>pasted text</source>
+        <translation>texto pegado</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1, the selection&apos;s lines %2 to %3</source>
+        <translation>%1, líneas %2 a %3 de la selección</translation>
+    </message>
+    <message>
+        <source>%1, lines %2 to %3</source>
+        <translation>%1, líneas %2 a %3</translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation>Analizado: %1</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::BinChart</name>

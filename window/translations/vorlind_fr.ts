@@ -166,6 +166,34 @@
         <source>z</source>
         <translation>z</translation>
     </message>
+    <message>
+        <source>Vorlind %1 report, %2</source>
+        <translation>Rapport de Vorlind %1, %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>pasted text</source>
+        <translation>texte collé</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1, the selection&apos;s lines %2 to %3</source>
+        <translation>%1, lignes %2 à %3 de la sélection</translation>
+    </message>
+    <message>
+        <source>%1, lines %2 to %3</source>
+        <translation>%1, lignes %2 à %3</translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation>Analysé&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::BinChart</name>

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "analysis/leading_digit_tally.h"
+#include "files/csv_reading.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
+
+namespace vorlind {
+
+class ColumnScan;
+class PiecewiseScan;
+
+// The leading digits of a file that need never sit in memory whole, for the
+// command line: read in pieces of a fixed size, whatever the file's size,
+// standard input included. UTF-8, Windows-1252 and anything without a UTF-16
+// byte-order mark are scanned as bytes, as read: every digit is ASCII there,
+// and every byte outside ASCII separates numbers just as the character it
+// belongs to does once decoded, so the count is the one the window gives.
+// UTF-16 is decoded a piece at a time; comma-separated files (csv_reading.h)
+// go through the CSV reader a piece at a time, the delimiter guessed from the
+// first piece's records. A number cut by a piece boundary counts once.
+
+// How many bytes are read at a time: small enough to stay in the cache.
+inline constexpr qsizetype TallyPieceBytes = qsizetype{256} << 10;
+
+// Where the pieces go: a scan that carries what it needs from one piece to
+// the next, told when one file ends and the next begins.
+class TextPieces {
+public:
+    virtual ~TextPieces() = default;
+    virtual void feed(std::string_view bytes) = 0;
+    virtual void feed(std::u16string_view units) = 0;
+    virtual void endText() = 0;
+};
+
+// Any scan with feed() for bytes and UTF-16 and endText(), read as pieces.
+template <typename Scan>
+class PiecesTo final : public TextPieces {
+public:
+    explicit PiecesTo(Scan& scan) : scan_(scan) {}
+    void feed(std::string_view bytes) override { scan_.feed(bytes); }
+    void feed(std::u16string_view units) override { scan_.feed(units); }
+    void endText() override { scan_.endText(); }
+
+private:
+    Scan& scan_;
+};
+
+// Feeds the text of the file at `path` ("-": standard input) to `pieces`;
+// gives an empty string, or the message naming the path and why it cannot be
+// read. A number does not run on from one file into the next.
+[[nodiscard]] QString readFileInPieces(const QString& path, TextPieces& pieces, const CsvReading& csv = {});
+
+// Adds the numbers of the file at `path` to `scan`, as above.
+[[nodiscard]] QString tallyFileInPieces(const QString& path, PiecewiseScan& scan, const CsvReading& csv = {});
+// The same read, every column's leading digits (as cells, a CSV file too).
+[[nodiscard]] QString tallyFileInPieces(const QString& path, ColumnScan& scan, const CsvReading& csv = {});
+
+// All the files together, stopping at the first that cannot be read.
+struct FilesTally {
+    LeadingDigitTally tally;
+    QString error; // empty when every file was read
+};
+[[nodiscard]] FilesTally tallyFilesInPieces(const QStringList& paths, const CsvReading& csv = {});
+
+} // namespace vorlind
