@@ -1,4 +1,5 @@
 #include "analysis/digit_tests/bin_fit.h"
+#include "analysis/digit_tests/bin_numbers.h"
 #include "analysis/digit_tests/digit_test.h"
 #include "analysis/digit_tests/digits_tally.h"
 #include "analysis/digit_tests/duplicated_numbers.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -299,6 +301,52 @@ TEST(BinFit, NoNumbersLeaveTheExpectedSharesAndAChanceOfOne)
     EXPECT_EQ(fit.total, 0);
     EXPECT_EQ(fit.chiSquarePValue, 1.0);
     EXPECT_DOUBLE_EQ(fit.bins[0].expectedShare, std::log10(1.01));
+}
+
+// ---- From a bin back to its numbers --------------------------------------------
+
+TEST(BinNumbers, EachBinHoldsTheNumbersItCountedWhereTheyStand)
+{
+    std::mt19937 rng(3);
+    for (int round = 0; round < 20; ++round) {
+        const std::string text = randomText(rng, 300);
+        const DigitsTally tally = tallyDigits(text);
+        const std::vector<std::string> written = reference::writtenNumbers(std::string_view(text));
+        for (const DigitTest test : AllDigitTests) {
+            const BinCounts counts = binCounts(tally, test);
+            std::size_t found = 0;
+            for (int b = 0; b < binCount(test); ++b) {
+                const std::vector<NumberExtent> numbers = numbersInBin(text, test, b);
+                ASSERT_EQ(static_cast<std::int64_t>(numbers.size()), counts.counts[static_cast<std::size_t>(b)])
+                    << nameOf(test) << ' ' << binLabel(test, b) << " of \"" << text << '"';
+                for (const NumberExtent& number : numbers) {
+                    const std::string_view there =
+                        std::string_view(text).substr(number.begin, number.end - number.begin);
+                    EXPECT_EQ(binOf(test, there), b);
+                    EXPECT_NE(std::find(written.begin(), written.end(), there), written.end()) << there;
+                }
+                if (test == DigitTest::First) {
+                    EXPECT_EQ(numbers, numbersLeadingWith(text, b + 1));
+                }
+                found += numbers.size();
+            }
+            EXPECT_EQ(static_cast<std::int64_t>(found), counts.total);
+        }
+    }
+}
+
+TEST(BinNumbers, ANumberIsFoundOnlyWhole)
+{
+    const std::u16string text = u"1,000 21,000 .1,000. x1,000 1000";
+    const std::vector<NumberExtent> found = occurrencesOf(std::u16string_view(text), "1,000");
+    ASSERT_EQ(found.size(), 3U);
+    EXPECT_EQ(found[0].begin, 0U);
+    EXPECT_EQ(found[1].begin, 14U);
+    EXPECT_EQ(found[1].end, 19U);
+    EXPECT_EQ(found[2].begin, 22U);
+    EXPECT_EQ(binOf(DigitTest::FirstTwo, "49,000"), 39);
+    EXPECT_EQ(binOf(DigitTest::LastTwo, "0.0071"), std::nullopt);
+    EXPECT_EQ(binOf(DigitTest::First, "0.0"), std::nullopt);
 }
 
 // ---- Duplicated numbers -------------------------------------------------------
