@@ -2,9 +2,11 @@
 // that prints the figures for scripts without opening a window or needing a
 // display.
 #include "window/application.h"
+#include "window/files/piecewise_digit_tests.h"
 #include "window/files/piecewise_file_tally.h"
 #include "window/form1.h"
 #include "window/huge_pages_restart.h"
+#include "window/report/digit_test_report.h"
 #include "window/report/plain_report.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +42,13 @@ struct Options {
     QCommandLineOption report{QStringLiteral("report"),
                               tr("Print the table and the verdict lines for all FILEs together, "
                                  "without a window.")};
+    QCommandLineOption test{QStringLiteral("test"),
+                            tr("With --table or --report, the digit test to print: first (the leading digit, "
+                               "the default), second, first-two, first-three or last-two."),
+                            QStringLiteral("NAME"), QStringLiteral("first")};
+    QCommandLineOption duplicates{QStringLiteral("duplicates"),
+                                  tr("Print the numbers written more than once in all FILEs together, most "
+                                     "frequent first: the count, a tab, the number as written.")};
     QCommandLineOption help;
     QCommandLineOption version;
 
@@ -50,6 +60,8 @@ struct Options {
                "Exit status: 0 on success, 1 when no number is found, 2 when a file cannot be read."));
         parser.addOption(table);
         parser.addOption(report);
+        parser.addOption(test);
+        parser.addOption(duplicates);
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      tr("Files to read; - is standard input. With --table or --report "
                                         "and no FILE, standard input is read."),
@@ -103,6 +115,46 @@ void printError(const QString& message)
     std::fputs(qPrintable(QStringLiteral("vorlind: ") + message + u'\n'), stderr);
 }
 
+int printText(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0) {
+        printError(tr("cannot write to standard output."));
+        return CannotRead;
+    }
+    return Success;
+}
+
+// A digit test after the leading digit, or with no test the duplicated
+// numbers, of all the files together.
+int printDigitTest(std::optional<vorlind::DigitTest> test, bool report, const QStringList& paths)
+{
+    if (!test) {
+        const vorlind::FilesDuplicates files = vorlind::duplicatesInPieces(paths);
+        if (!files.error.isEmpty()) {
+            printError(files.error);
+            return CannotRead;
+        }
+        if (files.duplicates.total == 0) {
+            std::fputs("No numbers found\n", stderr);
+            return NoNumbers;
+        }
+        return printText(vorlind::duplicatesTable(files.duplicates.numbers));
+    }
+    const vorlind::FilesDigits files = vorlind::tallyDigitsInPieces(paths);
+    if (!files.error.isEmpty()) {
+        printError(files.error);
+        return CannotRead;
+    }
+    if (vorlind::binCounts(files.tally, *test).total == 0) {
+        const bool none = vorlind::binCounts(files.tally, vorlind::DigitTest::First).total == 0;
+        std::fputs(none ? "No numbers found\n" : "No numbers with digits enough for this test\n", stderr);
+        return NoNumbers;
+    }
+    return printText(report ? vorlind::plainTestReport(files.tally, *test)
+                            : vorlind::plainTestTable(files.tally, *test));
+}
+
 int runWithoutWindow(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
@@ -118,18 +170,29 @@ int runWithoutWindow(int argc, char* argv[])
         parser.showHelp(Success);
     if (parser.isSet(options.version))
         parser.showVersion();
-    if (!parser.isSet(options.table) && !parser.isSet(options.report)) {
-        printError(tr("give --table or --report to print figures; see --help."));
+    const int asked =
+        int{parser.isSet(options.table)} + int{parser.isSet(options.report)} + int{parser.isSet(options.duplicates)};
+    if (asked == 0) {
+        printError(tr("give --table, --report or --duplicates to print figures; see --help."));
         return CannotRead;
     }
-    if (parser.isSet(options.table) && parser.isSet(options.report)) {
-        printError(tr("--table and --report cannot be given together."));
+    if (asked > 1) {
+        printError(tr("--table, --report and --duplicates cannot be given together."));
+        return CannotRead;
+    }
+    const std::optional<vorlind::DigitTest> test = vorlind::digitTestNamed(parser.value(options.test).toStdString());
+    if (!test) {
+        printError(tr("unknown test \"%1\"; the tests are first, second, first-two, first-three and last-two.")
+                       .arg(parser.value(options.test)));
         return CannotRead;
     }
 
     QStringList paths = parser.positionalArguments();
     if (paths.isEmpty())
         paths.append(QStringLiteral("-"));
+    if (parser.isSet(options.duplicates) || *test != vorlind::DigitTest::First)
+        return printDigitTest(parser.isSet(options.duplicates) ? std::nullopt : test, parser.isSet(options.report),
+                              paths);
     const vorlind::FilesTally files = vorlind::tallyFilesInPieces(paths);
     if (!files.error.isEmpty()) {
         printError(files.error);

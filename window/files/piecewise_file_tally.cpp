@@ -21,7 +21,7 @@ namespace {
 // a piece at a time; a code unit or a surrogate pair cut by a piece boundary
 // is carried by the decoder.
 QString tallyUtf16(QFile& file, const QString& path, bool csv, QStringConverter::Encoding encoding, char* bytes,
-                   qsizetype filled, PiecewiseScan& scan)
+                   qsizetype filled, TextPieces& scan)
 {
     QStringDecoder decoder(encoding);
     const auto units = std::make_unique<char16_t[]>(static_cast<std::size_t>(TallyPieceBytes / 2 + 2));
@@ -47,9 +47,27 @@ QString tallyUtf16(QFile& file, const QString& path, bool csv, QStringConverter:
     }
 }
 
+// The scan of leading digits, fed as any other reader.
+class ScanPieces final : public TextPieces {
+public:
+    explicit ScanPieces(PiecewiseScan& scan) : scan_(scan) {}
+    void feed(std::string_view bytes) override { scan_.feed(bytes); }
+    void feed(std::u16string_view units) override { scan_.feed(units); }
+    void endText() override { scan_.endText(); }
+
+private:
+    PiecewiseScan& scan_;
+};
+
 } // namespace
 
 QString tallyFileInPieces(const QString& path, PiecewiseScan& scan)
+{
+    ScanPieces pieces(scan);
+    return readFileInPieces(path, pieces);
+}
+
+QString readFileInPieces(const QString& path, TextPieces& scan)
 {
     QFile file;
     if (const QString problem = FileOpening::open(file, path); !problem.isEmpty())

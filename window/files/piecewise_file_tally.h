@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 namespace vorlind {
 
 class PiecewiseScan;
@@ -21,9 +23,22 @@ class PiecewiseScan;
 // How many bytes are read at a time: small enough to stay in the cache.
 inline constexpr qsizetype TallyPieceBytes = qsizetype{256} << 10;
 
-// Adds the numbers of the file at `path` ("-": standard input) to `scan`;
+// Where the pieces go: a scan that carries what it needs from one piece to
+// the next, told when one file ends and the next begins.
+class TextPieces {
+public:
+    virtual ~TextPieces() = default;
+    virtual void feed(std::string_view bytes) = 0;
+    virtual void feed(std::u16string_view units) = 0;
+    virtual void endText() = 0;
+};
+
+// Feeds the text of the file at `path` ("-": standard input) to `pieces`;
 // gives an empty string, or the message naming the path and why it cannot be
 // read. A number does not run on from one file into the next.
+[[nodiscard]] QString readFileInPieces(const QString& path, TextPieces& pieces);
+
+// Adds the numbers of the file at `path` to `scan`, as above.
 [[nodiscard]] QString tallyFileInPieces(const QString& path, PiecewiseScan& scan);
 
 // All the files together, stopping at the first that cannot be read.
