@@ -11,6 +11,8 @@
 #include "window/chart_details.h"
 #include "window/chart_focus.h"
 #include "window/chart_saving.h"
+#include "window/digittests/bin_finder.h"
+#include "window/digittests/digit_tests.h"
 #include "window/file_opener.h"
 #include "window/files/pasted_text.h"
 #include "window/files/text_file_loader.h"
@@ -112,6 +114,7 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
     wireChart();
     wireTextCommands();
     wireFiles();
+    wireDigitTests();
     connect(goButton_, &QPushButton::clicked, this, &Form1::goClick);
     connect(resetButton_, &QPushButton::clicked, this, &Form1::resetClick);
     formLoad();
@@ -194,6 +197,7 @@ void Form1::wireChart()
     numberFinder_ = new NumberFinder(this, textBox_);
     chartFocus_ = new ChartFocus(chartFrame_, expectedBars_, actualBars_);
     announcer_ = new Announcer(this);
+    connect(numberFinder_, &NumberFinder::stepped, this, [this] { steppingDigitTests_ = false; });
     connect(numberFinder_, &NumberFinder::stepped, this, &Form1::showFinding);
     connect(chartDetails_, &ChartDetails::copied, announcer_, &Announcer::say);
 
@@ -203,8 +207,10 @@ void Form1::wireChart()
     for (QShortcut* key : {copyBothKey_, nextKey_, previousKey_})
         key->setEnabled(false);
     connect(copyBothKey_, &QShortcut::activated, chartDetails_, &ChartDetails::copyChartAndTable);
-    connect(nextKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findNext);
-    connect(previousKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findPrevious);
+    connect(nextKey_, &QShortcut::activated, this,
+            [this] { steppingDigitTests_ ? digitTests_->finder()->findNext() : numberFinder_->findNext(); });
+    connect(previousKey_, &QShortcut::activated, this,
+            [this] { steppingDigitTests_ ? digitTests_->finder()->findPrevious() : numberFinder_->findPrevious(); });
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         digitKeys_[d] = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + d)), this);
         digitKeys_[d]->setEnabled(false);
@@ -286,6 +292,17 @@ void Form1::wireFiles()
     textBox_->viewport()->installEventFilter(this);
 }
 
+// The Digit Tests window: Ctrl+T and Digit Tests... on the text box's menu
+// (the chart's menu adds the same action); it follows each analysis, and its
+// finder's steps show here as the number finder's do.
+void Form1::wireDigitTests()
+{
+    digitTests_ = new DigitTests(this, textBox_);
+    textBox_->addAction(digitTests_->openAction());
+    connect(digitTests_->finder(), &BinFinder::stepped, this, [this] { steppingDigitTests_ = true; });
+    connect(digitTests_->finder(), &BinFinder::stepped, this, &Form1::showFinding);
+}
+
 // The form's scale changed: the text box's small font follows it.
 void Form1::placeControls()
 {
@@ -363,6 +380,7 @@ void Form1::analyse(AnalysedPart part)
 
 void Form1::showAnalysis(const LeadingDigitTally& tally, AnalysedPart part)
 {
+    digitTests_->analysed(part);
     if (tally.total <= 0)
         forms::showMessage(this, tr("No numbers found"));
     else
@@ -623,6 +641,8 @@ void Form1::showChartMenu(const QPoint& globalPosition, int digit, bool fromKeyb
     if (fromKeyboard)
         numberFinder_->addFindItems(&menu);
     numberFinder_->addMenuItems(&menu, digit);
+    menu.addSeparator();
+    menu.addAction(digitTests_->openAction());
     menu.exec(globalPosition);
 }
 

@@ -25,6 +25,141 @@
     </message>
 </context>
 <context>
+    <name>DigitTestWording</name>
+    <message>
+        <source>First Digit</source>
+        <translation>Erste Ziffer</translation>
+    </message>
+    <message>
+        <source>Second Digit</source>
+        <translation>Zweite Ziffer</translation>
+    </message>
+    <message>
+        <source>First Two Digits</source>
+        <translation>Erste zwei Ziffern</translation>
+    </message>
+    <message>
+        <source>First Three Digits</source>
+        <translation>Erste drei Ziffern</translation>
+    </message>
+    <message>
+        <source>Last Two Digits</source>
+        <translation>Letzte zwei Ziffern</translation>
+    </message>
+    <message>
+        <source>F&amp;irst Digit</source>
+        <translation>E&amp;rste Ziffer</translation>
+    </message>
+    <message>
+        <source>&amp;Second Digit</source>
+        <translation>&amp;Zweite Ziffer</translation>
+    </message>
+    <message>
+        <source>First &amp;Two Digits</source>
+        <translation>Erste z&amp;wei Ziffern</translation>
+    </message>
+    <message>
+        <source>First T&amp;hree Digits</source>
+        <translation>Erste &amp;drei Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;Last Two Digits</source>
+        <translation>&amp;Letzte zwei Ziffern</translation>
+    </message>
+    <message>
+        <source>leading with %1</source>
+        <translation>mit führender Ziffer %1</translation>
+    </message>
+    <message>
+        <source>with second digit %1</source>
+        <translation>mit zweiter Ziffer %1</translation>
+    </message>
+    <message>
+        <source>with first two digits %1</source>
+        <translation>mit den ersten zwei Ziffern %1</translation>
+    </message>
+    <message>
+        <source>with first three digits %1</source>
+        <translation>mit den ersten drei Ziffern %1</translation>
+    </message>
+    <message>
+        <source>with last two digits %1</source>
+        <translation>mit den letzten zwei Ziffern %1</translation>
+    </message>
+    <message>
+        <source>%1 Values Analysed (%2)</source>
+        <translation>%1 Werte ausgewertet (%2)</translation>
+    </message>
+    <message>
+        <source>consistent with the law</source>
+        <translation>mit dem Gesetz vereinbar</translation>
+    </message>
+    <message>
+        <source>departs from the law</source>
+        <translation>weicht vom Gesetz ab</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>%1 values analysed</source>
+        <translation>%1 Werte ausgewertet</translation>
+    </message>
+    <message>
+        <source>MAD %1: %2</source>
+        <translation>MAD %1: %2</translation>
+    </message>
+    <message>
+        <source>MAD %1: no conformity limits are published for this test</source>
+        <translation>MAD %1: für diesen Test sind keine Konformitätsgrenzen veröffentlicht</translation>
+    </message>
+    <message>
+        <source>Chi-square %1 (%2 degrees of freedom), %3: %4</source>
+        <translation>Chi-Quadrat %1 (%2 Freiheitsgrade), %3: %4</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov %1 against %2 at 5 %: %3</source>
+        <translation>Kolmogorow-Smirnow %1 gegenüber %2 bei 5 %: %3</translation>
+    </message>
+    <message>
+        <source>Caution: fewer than %1 values, so the verdict is weak.</source>
+        <translation>Vorsicht: weniger als %1 Werte, das Urteil ist daher schwach.</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Actual %</source>
+        <translation>Tatsächlich %</translation>
+    </message>
+    <message>
+        <source>Expected %</source>
+        <translation>Erwartet %</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Share %</source>
+        <translation>Anteil %</translation>
+    </message>
+</context>
+<context>
     <name>FileOpening</name>
     <message>
         <source>standard input</source>
@@ -220,6 +355,60 @@
     </message>
 </context>
 <context>
+    <name>vorlind::BinFinder</name>
+    <message>
+        <source>written %1</source>
+        <translation>geschrieben als %1</translation>
+    </message>
+    <message>
+        <source>no number %1 in the text as it is now</source>
+        <translation>keine Zahl %1 im Text, wie er jetzt ist</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 %3</source>
+        <translation>Zahl %1 von %2 %3</translation>
+    </message>
+    <message>
+        <source>, wrapped to the top</source>
+        <translation>, wieder von oben</translation>
+    </message>
+    <message>
+        <source>, wrapped to the bottom</source>
+        <translation>, wieder von unten</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::BinTableModel</name>
+    <message>
+        <source>stands out</source>
+        <translation>fällt auf</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Actual %</source>
+        <translation>Tatsächlich %</translation>
+    </message>
+    <message>
+        <source>Expected %</source>
+        <translation>Erwartet %</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Auffällig</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::ChartDetails</name>
     <message>
         <source>digit %1, expected %2</source>
@@ -339,6 +528,174 @@
     <message>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DigitTests</name>
+    <message>
+        <source>Digit Tests...</source>
+        <translation>Zifferntests...</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DigitTestsWindow</name>
+    <message>
+        <source>Digit Tests</source>
+        <translation>Zifferntests</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicated Numbers</source>
+        <translation>&amp;Mehrfache Zahlen</translation>
+    </message>
+    <message>
+        <source>Nothing analysed yet: press Go in the main window.</source>
+        <translation>Noch nichts ausgewertet: im Hauptfenster auf Auswerten drücken.</translation>
+    </message>
+    <message>
+        <source>Analysed: the whole text</source>
+        <translation>Ausgewertet: der ganze Text</translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation>Ausgewertet: %1</translation>
+    </message>
+    <message>
+        <source>Counting the digit tests...</source>
+        <translation>Die Zifferntests werden gezählt...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Duplicated Numbers: %1</source>
+        <translation>Mehrfache Zahlen: %1</translation>
+    </message>
+    <message>
+        <source>Copy Chart</source>
+        <translation>Diagramm kopieren</translation>
+    </message>
+    <message>
+        <source>Save Chart As...</source>
+        <translation>Diagramm speichern unter...</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Bericht kopieren</translation>
+    </message>
+    <message>
+        <source>Save Table As...</source>
+        <translation>Tabelle speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save Report As...</source>
+        <translation>Bericht speichern unter...</translation>
+    </message>
+    <message>
+        <source>Find Numbers %1 in the Text</source>
+        <translation>Zahlen %1 im Text finden</translation>
+    </message>
+    <message>
+        <source>Copy Numbers %1</source>
+        <translation>Zahlen %1 kopieren</translation>
+    </message>
+    <message>
+        <source>numbers %1 copied</source>
+        <translation>Zahlen %1 kopiert</translation>
+    </message>
+    <message>
+        <source>Find %1 in the Text</source>
+        <translation>%1 im Text finden</translation>
+    </message>
+    <message>
+        <source>Copy Each %1</source>
+        <translation>Jede %1 kopieren</translation>
+    </message>
+    <message>
+        <source>each %1 copied</source>
+        <translation>jede %1 kopiert</translation>
+    </message>
+    <message>
+        <source>table copied</source>
+        <translation>Tabelle kopiert</translation>
+    </message>
+    <message>
+        <source>report copied</source>
+        <translation>Bericht kopiert</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>chart saved</source>
+        <translation>Diagramm gespeichert</translation>
+    </message>
+    <message>
+        <source>table saved</source>
+        <translation>Tabelle gespeichert</translation>
+    </message>
+    <message>
+        <source>report saved</source>
+        <translation>Bericht gespeichert</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Diagramm speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Tabelle speichern unter</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation>Bericht speichern unter</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DuplicatesModel</name>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Share %</source>
+        <translation>Anteil %</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DuplicatesPage</name>
+    <message>
+        <source>Duplicated Numbers</source>
+        <translation>Mehrfache Zahlen</translation>
+    </message>
+    <message>
+        <source>%1 numbers written more than once, among %2 numbers</source>
+        <translation>%1 Zahlen mehr als einmal geschrieben, unter %2 Zahlen</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,141 @@
     </message>
 </context>
 <context>
+    <name>DigitTestWording</name>
+    <message>
+        <source>First Digit</source>
+        <translation>Primer dígito</translation>
+    </message>
+    <message>
+        <source>Second Digit</source>
+        <translation>Segundo dígito</translation>
+    </message>
+    <message>
+        <source>First Two Digits</source>
+        <translation>Dos primeros dígitos</translation>
+    </message>
+    <message>
+        <source>First Three Digits</source>
+        <translation>Tres primeros dígitos</translation>
+    </message>
+    <message>
+        <source>Last Two Digits</source>
+        <translation>Dos últimos dígitos</translation>
+    </message>
+    <message>
+        <source>F&amp;irst Digit</source>
+        <translation>&amp;Primer dígito</translation>
+    </message>
+    <message>
+        <source>&amp;Second Digit</source>
+        <translation>&amp;Segundo dígito</translation>
+    </message>
+    <message>
+        <source>First &amp;Two Digits</source>
+        <translation>Dos p&amp;rimeros dígitos</translation>
+    </message>
+    <message>
+        <source>First T&amp;hree Digits</source>
+        <translation>&amp;Tres primeros dígitos</translation>
+    </message>
+    <message>
+        <source>&amp;Last Two Digits</source>
+        <translation>Dos ú&amp;ltimos dígitos</translation>
+    </message>
+    <message>
+        <source>leading with %1</source>
+        <translation>que empiezan por %1</translation>
+    </message>
+    <message>
+        <source>with second digit %1</source>
+        <translation>con segundo dígito %1</translation>
+    </message>
+    <message>
+        <source>with first two digits %1</source>
+        <translation>con los dos primeros dígitos %1</translation>
+    </message>
+    <message>
+        <source>with first three digits %1</source>
+        <translation>con los tres primeros dígitos %1</translation>
+    </message>
+    <message>
+        <source>with last two digits %1</source>
+        <translation>con los dos últimos dígitos %1</translation>
+    </message>
+    <message>
+        <source>%1 Values Analysed (%2)</source>
+        <translation>%1 valores analizados (%2)</translation>
+    </message>
+    <message>
+        <source>consistent with the law</source>
+        <translation>compatible con la ley</translation>
+    </message>
+    <message>
+        <source>departs from the law</source>
+        <translation>se aparta de la ley</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>%1 values analysed</source>
+        <translation>%1 valores analizados</translation>
+    </message>
+    <message>
+        <source>MAD %1: %2</source>
+        <translation>MAD %1: %2</translation>
+    </message>
+    <message>
+        <source>MAD %1: no conformity limits are published for this test</source>
+        <translation>MAD %1: no hay límites de conformidad publicados para esta prueba</translation>
+    </message>
+    <message>
+        <source>Chi-square %1 (%2 degrees of freedom), %3: %4</source>
+        <translation>Chi cuadrado %1 (%2 grados de libertad), %3: %4</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov %1 against %2 at 5 %: %3</source>
+        <translation>Kolmogórov-Smirnov %1 frente a %2 al 5 %: %3</translation>
+    </message>
+    <message>
+        <source>Caution: fewer than %1 values, so the verdict is weak.</source>
+        <translation>Precaución: menos de %1 valores, así que el veredicto es débil.</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Actual %</source>
+        <translation>Real %</translation>
+    </message>
+    <message>
+        <source>Expected %</source>
+        <translation>Esperado %</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Share %</source>
+        <translation>Proporción %</translation>
+    </message>
+</context>
+<context>
     <name>FileOpening</name>
     <message>
         <source>standard input</source>
@@ -220,6 +355,60 @@
     </message>
 </context>
 <context>
+    <name>vorlind::BinFinder</name>
+    <message>
+        <source>written %1</source>
+        <translation>escrito %1</translation>
+    </message>
+    <message>
+        <source>no number %1 in the text as it is now</source>
+        <translation>ningún número %1 en el texto tal como está ahora</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 %3</source>
+        <translation>número %1 de %2 %3</translation>
+    </message>
+    <message>
+        <source>, wrapped to the top</source>
+        <translation>, de vuelta al principio</translation>
+    </message>
+    <message>
+        <source>, wrapped to the bottom</source>
+        <translation>, de vuelta al final</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::BinTableModel</name>
+    <message>
+        <source>stands out</source>
+        <translation>destaca</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Actual %</source>
+        <translation>Real %</translation>
+    </message>
+    <message>
+        <source>Expected %</source>
+        <translation>Esperado %</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Señal</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::ChartDetails</name>
     <message>
         <source>digit %1, expected %2</source>
@@ -339,6 +528,174 @@
     <message>
         <source>Cannot save %1: %2.</source>
         <translation>No se puede guardar %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DigitTests</name>
+    <message>
+        <source>Digit Tests...</source>
+        <translation>Pruebas de dígitos...</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DigitTestsWindow</name>
+    <message>
+        <source>Digit Tests</source>
+        <translation>Pruebas de dígitos</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicated Numbers</source>
+        <translation>&amp;Números repetidos</translation>
+    </message>
+    <message>
+        <source>Nothing analysed yet: press Go in the main window.</source>
+        <translation>Aún no se ha analizado nada: pulse Analizar en la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Analysed: the whole text</source>
+        <translation>Parte analizada: todo el texto</translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation>Parte analizada: %1</translation>
+    </message>
+    <message>
+        <source>Counting the digit tests...</source>
+        <translation>Contando las pruebas de dígitos...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Duplicated Numbers: %1</source>
+        <translation>Números repetidos: %1</translation>
+    </message>
+    <message>
+        <source>Copy Chart</source>
+        <translation>Copiar gráfico</translation>
+    </message>
+    <message>
+        <source>Save Chart As...</source>
+        <translation>Guardar gráfico como...</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copiar tabla</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Copiar informe</translation>
+    </message>
+    <message>
+        <source>Save Table As...</source>
+        <translation>Guardar tabla como...</translation>
+    </message>
+    <message>
+        <source>Save Report As...</source>
+        <translation>Guardar informe como...</translation>
+    </message>
+    <message>
+        <source>Find Numbers %1 in the Text</source>
+        <translation>Buscar los números %1 en el texto</translation>
+    </message>
+    <message>
+        <source>Copy Numbers %1</source>
+        <translation>Copiar los números %1</translation>
+    </message>
+    <message>
+        <source>numbers %1 copied</source>
+        <translation>números %1 copiados</translation>
+    </message>
+    <message>
+        <source>Find %1 in the Text</source>
+        <translation>Buscar %1 en el texto</translation>
+    </message>
+    <message>
+        <source>Copy Each %1</source>
+        <translation>Copiar cada %1</translation>
+    </message>
+    <message>
+        <source>each %1 copied</source>
+        <translation>cada %1 copiado</translation>
+    </message>
+    <message>
+        <source>table copied</source>
+        <translation>tabla copiada</translation>
+    </message>
+    <message>
+        <source>report copied</source>
+        <translation>informe copiado</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>chart saved</source>
+        <translation>gráfico guardado</translation>
+    </message>
+    <message>
+        <source>table saved</source>
+        <translation>tabla guardada</translation>
+    </message>
+    <message>
+        <source>report saved</source>
+        <translation>informe guardado</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Guardar gráfico como</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Guardar tabla como</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation>Guardar informe como</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DuplicatesModel</name>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Share %</source>
+        <translation>Proporción %</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DuplicatesPage</name>
+    <message>
+        <source>Duplicated Numbers</source>
+        <translation>Números repetidos</translation>
+    </message>
+    <message>
+        <source>%1 numbers written more than once, among %2 numbers</source>
+        <translation>%1 números escritos más de una vez, entre %2 números</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,141 @@
     </message>
 </context>
 <context>
+    <name>DigitTestWording</name>
+    <message>
+        <source>First Digit</source>
+        <translation>Premier chiffre</translation>
+    </message>
+    <message>
+        <source>Second Digit</source>
+        <translation>Deuxième chiffre</translation>
+    </message>
+    <message>
+        <source>First Two Digits</source>
+        <translation>Deux premiers chiffres</translation>
+    </message>
+    <message>
+        <source>First Three Digits</source>
+        <translation>Trois premiers chiffres</translation>
+    </message>
+    <message>
+        <source>Last Two Digits</source>
+        <translation>Deux derniers chiffres</translation>
+    </message>
+    <message>
+        <source>F&amp;irst Digit</source>
+        <translation>&amp;Premier chiffre</translation>
+    </message>
+    <message>
+        <source>&amp;Second Digit</source>
+        <translation>&amp;Deuxième chiffre</translation>
+    </message>
+    <message>
+        <source>First &amp;Two Digits</source>
+        <translation>Deu&amp;x premiers chiffres</translation>
+    </message>
+    <message>
+        <source>First T&amp;hree Digits</source>
+        <translation>&amp;Trois premiers chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;Last Two Digits</source>
+        <translation>Deux der&amp;niers chiffres</translation>
+    </message>
+    <message>
+        <source>leading with %1</source>
+        <translation>commençant par %1</translation>
+    </message>
+    <message>
+        <source>with second digit %1</source>
+        <translation>de deuxième chiffre %1</translation>
+    </message>
+    <message>
+        <source>with first two digits %1</source>
+        <translation>dont les deux premiers chiffres sont %1</translation>
+    </message>
+    <message>
+        <source>with first three digits %1</source>
+        <translation>dont les trois premiers chiffres sont %1</translation>
+    </message>
+    <message>
+        <source>with last two digits %1</source>
+        <translation>dont les deux derniers chiffres sont %1</translation>
+    </message>
+    <message>
+        <source>%1 Values Analysed (%2)</source>
+        <translation>%1 valeurs analysées (%2)</translation>
+    </message>
+    <message>
+        <source>consistent with the law</source>
+        <translation>compatible avec la loi</translation>
+    </message>
+    <message>
+        <source>departs from the law</source>
+        <translation>s’écarte de la loi</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>%1 values analysed</source>
+        <translation>%1 valeurs analysées</translation>
+    </message>
+    <message>
+        <source>MAD %1: %2</source>
+        <translation>MAD %1 : %2</translation>
+    </message>
+    <message>
+        <source>MAD %1: no conformity limits are published for this test</source>
+        <translation>MAD %1 : aucune limite de conformité n’est publiée pour ce test</translation>
+    </message>
+    <message>
+        <source>Chi-square %1 (%2 degrees of freedom), %3: %4</source>
+        <translation>Khi-deux %1 (%2 degrés de liberté), %3 : %4</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov %1 against %2 at 5 %: %3</source>
+        <translation>Kolmogorov-Smirnov %1 contre %2 à 5 % : %3</translation>
+    </message>
+    <message>
+        <source>Caution: fewer than %1 values, so the verdict is weak.</source>
+        <translation>Attention : moins de %1 valeurs, le verdict est donc fragile.</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Effectif</translation>
+    </message>
+    <message>
+        <source>Actual %</source>
+        <translation>Réel %</translation>
+    </message>
+    <message>
+        <source>Expected %</source>
+        <translation>Attendu %</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Share %</source>
+        <translation>Part %</translation>
+    </message>
+</context>
+<context>
     <name>FileOpening</name>
     <message>
         <source>standard input</source>
@@ -220,6 +355,60 @@
     </message>
 </context>
 <context>
+    <name>vorlind::BinFinder</name>
+    <message>
+        <source>written %1</source>
+        <translation>écrit %1</translation>
+    </message>
+    <message>
+        <source>no number %1 in the text as it is now</source>
+        <translation>aucun nombre %1 dans le texte tel qu’il est maintenant</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 %3</source>
+        <translation>nombre %1 sur %2 %3</translation>
+    </message>
+    <message>
+        <source>, wrapped to the top</source>
+        <translation>, reprise au début</translation>
+    </message>
+    <message>
+        <source>, wrapped to the bottom</source>
+        <translation>, reprise à la fin</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::BinTableModel</name>
+    <message>
+        <source>stands out</source>
+        <translation>se démarque</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Effectif</translation>
+    </message>
+    <message>
+        <source>Actual %</source>
+        <translation>Réel %</translation>
+    </message>
+    <message>
+        <source>Expected %</source>
+        <translation>Attendu %</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Signal</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::ChartDetails</name>
     <message>
         <source>digit %1, expected %2</source>
@@ -339,6 +528,174 @@
     <message>
         <source>Cannot save %1: %2.</source>
         <translation>Impossible d’enregistrer %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DigitTests</name>
+    <message>
+        <source>Digit Tests...</source>
+        <translation>Tests des chiffres...</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DigitTestsWindow</name>
+    <message>
+        <source>Digit Tests</source>
+        <translation>Tests des chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicated Numbers</source>
+        <translation>Nombres en dou&amp;ble</translation>
+    </message>
+    <message>
+        <source>Nothing analysed yet: press Go in the main window.</source>
+        <translation>Rien d’analysé pour l’instant : appuyez sur Analyser dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Analysed: the whole text</source>
+        <translation>Partie analysée : tout le texte</translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation>Partie analysée : %1</translation>
+    </message>
+    <message>
+        <source>Counting the digit tests...</source>
+        <translation>Comptage des tests des chiffres...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Duplicated Numbers: %1</source>
+        <translation>Nombres en double : %1</translation>
+    </message>
+    <message>
+        <source>Copy Chart</source>
+        <translation>Copier le graphique</translation>
+    </message>
+    <message>
+        <source>Save Chart As...</source>
+        <translation>Enregistrer le graphique sous...</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copier le tableau</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Copier le rapport</translation>
+    </message>
+    <message>
+        <source>Save Table As...</source>
+        <translation>Enregistrer le tableau sous...</translation>
+    </message>
+    <message>
+        <source>Save Report As...</source>
+        <translation>Enregistrer le rapport sous...</translation>
+    </message>
+    <message>
+        <source>Find Numbers %1 in the Text</source>
+        <translation>Trouver les nombres %1 dans le texte</translation>
+    </message>
+    <message>
+        <source>Copy Numbers %1</source>
+        <translation>Copier les nombres %1</translation>
+    </message>
+    <message>
+        <source>numbers %1 copied</source>
+        <translation>nombres %1 copiés</translation>
+    </message>
+    <message>
+        <source>Find %1 in the Text</source>
+        <translation>Trouver %1 dans le texte</translation>
+    </message>
+    <message>
+        <source>Copy Each %1</source>
+        <translation>Copier chaque %1</translation>
+    </message>
+    <message>
+        <source>each %1 copied</source>
+        <translation>chaque %1 copié</translation>
+    </message>
+    <message>
+        <source>table copied</source>
+        <translation>tableau copié</translation>
+    </message>
+    <message>
+        <source>report copied</source>
+        <translation>rapport copié</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d’enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>chart saved</source>
+        <translation>graphique enregistré</translation>
+    </message>
+    <message>
+        <source>table saved</source>
+        <translation>tableau enregistré</translation>
+    </message>
+    <message>
+        <source>report saved</source>
+        <translation>rapport enregistré</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Enregistrer le graphique sous</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Enregistrer le tableau sous</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation>Enregistrer le rapport sous</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DuplicatesModel</name>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Effectif</translation>
+    </message>
+    <message>
+        <source>Share %</source>
+        <translation>Part %</translation>
+    </message>
+</context>
+<context>
+    <name>vorlind::DuplicatesPage</name>
+    <message>
+        <source>Duplicated Numbers</source>
+        <translation>Nombres en double</translation>
+    </message>
+    <message>
+        <source>%1 numbers written more than once, among %2 numbers</source>
+        <translation>%1 nombres écrits plus d’une fois, parmi %2 nombres</translation>
     </message>
 </context>
 <context>
