@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
@@ -33,6 +34,7 @@ DigitTestPage::DigitTestPage(QWidget* parent, DigitTest test) : QWidget(parent),
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     table_->setAccessibleName(DigitTestWording::testName(test));
@@ -82,6 +84,10 @@ void DigitTestPage::setFit(BinFit fit)
     chart_->setVerdict(words.verdict(fit));
     verdict_->setText(words.verdict(fit));
     model_->setFit(std::move(fit));
+    // Every column in view beside the chart, rows as tall as a line of text.
+    table_->resizeColumnsToContents();
+    table_->setMinimumWidth(table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width() +
+                            2 * table_->frameWidth());
 }
 
 const BinFit& DigitTestPage::fit() const
