@@ -211,6 +211,48 @@ TEST_F(DigitTestsWindowTest, ADuplicatedNumberLeadsToEachPlaceItIsWritten)
     EXPECT_EQ(text1()->selectionStart(), Ledger.lastIndexOf("49"));
 }
 
+TEST_F(DigitTestsWindowTest, CopyNumbersTakesABinsNumbersAndADuplicatedNumbersPlaces)
+{
+    go(Ledger);
+    DigitTestsWindow* window = openWithKey();
+    ASSERT_NE(window, nullptr);
+    window->tabs()->setCurrentWidget(window->page(DigitTest::FirstTwo));
+    BinChart* chart = window->page(DigitTest::FirstTwo)->chart();
+    QStringList items;
+    QTimer::singleShot(0, [&items] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions()) {
+                items << action->text();
+                if (action->text() == "Copy Numbers with first two digits 49")
+                    action->trigger();
+            }
+            menu->close();
+        }
+    });
+    const QPoint onBin = chart->binRect(49 - 10).center();
+    QContextMenuEvent overBin(QContextMenuEvent::Mouse, onBin, chart->mapToGlobal(onBin));
+    QApplication::sendEvent(chart, &overBin);
+    EXPECT_TRUE(items.contains("Find Numbers with first two digits 49 in the Text")) << items.join('|').toStdString();
+    EXPECT_EQ(QApplication::clipboard()->text(), "49\n4,950.00\n4,999\n49\n");
+    EXPECT_EQ(window->announcer()->lastSaid(), "numbers with first two digits 49 copied");
+
+    window->tabs()->setCurrentWidget(window->duplicatesPage());
+    QTableView* table = window->duplicatesPage()->table();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTimer::singleShot(0, [] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                if (action->text() == "Copy Each 49")
+                    action->trigger();
+            menu->close();
+        }
+    });
+    const QPoint at = table->visualRect(table->model()->index(0, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &event);
+    EXPECT_EQ(QApplication::clipboard()->text(), "49\n49\n");
+}
+
 TEST_F(DigitTestsWindowTest, ItFollowsEachGoAndAnalyseSelection)
 {
     DigitTestsWindow* window = openWithKey();
