@@ -282,6 +282,7 @@ TEST_F(DigitTestsWindowTest, ABigTextIsCountedOffTheEventThread)
     // Five million characters: 500,000 lines of "12,345 49\n".
     go(QStringLiteral("12,345 49\n").repeated(500'000));
     EXPECT_TRUE(window->isCounting());
+    EXPECT_EQ(status(window), "Analysed: the whole text"); // while it is counted
     QTRY_VERIFY_WITH_TIMEOUT(window->hasCount() && !window->isCounting(), 30'000);
     const DigitTestPage* page = window->page(DigitTest::FirstTwo);
     EXPECT_EQ(page->fit().total, 1'000'000);

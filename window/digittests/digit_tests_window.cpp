@@ -152,6 +152,7 @@ void DigitTestsWindow::setAnalysed(std::shared_ptr<const std::vector<TextRange>>
     description_ = description;
     analysed_ = true;
     stale_ = true;
+    retranslate(); // says what is analysed while it is counted
     if (isVisible())
         count();
 }
