@@ -4,14 +4,18 @@
 #include "commandline/command_line_options.h"
 #include "files/column_files.h"
 #include "files/csv_reading.h"
+#include "files/piecewise_digit_tests.h"
 #include "files/piecewise_file_tally.h"
 #include "report/column_rows.h"
+#include "report/digit_test_report.h"
+#include "report/fit_wording.h"
 #include "report/plain_report.h"
 #include "report/report_heading.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -30,6 +34,59 @@ QString tr(const char* text)
     return QCoreApplication::translate("main", text);
 }
 
+int printText(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0) {
+        printError(tr("cannot write to standard output."));
+        return CannotRead;
+    }
+    return Success;
+}
+
+// What a report analysed: the files (or standard input), when, and by which
+// version.
+ReportHeading headingFor(const QStringList& paths)
+{
+    ReportHeading heading;
+    heading.files = paths;
+    heading.analysedAt = QDateTime::currentDateTime();
+    heading.version = QStringLiteral(VORLIND_VERSION);
+    return heading;
+}
+
+// A digit test after the leading digit, or with no test the duplicated
+// numbers, of all the files together.
+int printDigitTest(std::optional<DigitTest> test, bool report, const QStringList& paths, const CsvReading& csv)
+{
+    if (!test) {
+        const FilesDuplicates files = duplicatesInPieces(paths, csv);
+        if (!files.error.isEmpty()) {
+            printError(files.error);
+            return CannotRead;
+        }
+        if (files.duplicates.total == 0) {
+            std::fputs("No numbers found\n", stderr);
+            return NoNumbers;
+        }
+        return printText(duplicatesTable(files.duplicates.numbers));
+    }
+    const FilesDigits files = tallyDigitsInPieces(paths, csv);
+    if (!files.error.isEmpty()) {
+        printError(files.error);
+        return CannotRead;
+    }
+    if (binCounts(files.tally, *test).total == 0) {
+        const bool none = binCounts(files.tally, DigitTest::First).total == 0;
+        std::fputs(none ? "No numbers found\n" : "No numbers with digits enough for this test\n", stderr);
+        return NoNumbers;
+    }
+    if (!report)
+        return printText(plainTestTable(files.tally, *test));
+    const std::string heading = FitWording(QLocale::c()).heading(headingFor(paths)).toStdString() + '\n';
+    return printText(heading + plainTestReport(files.tally, *test));
+}
+
 // --columns: one row a column of the files' table.
 int printColumns(const QStringList& paths, const CsvReading& csv)
 {
@@ -42,13 +99,7 @@ int printColumns(const QStringList& paths, const CsvReading& csv)
         std::fputs("No numbers found\n", stderr);
         return NoNumbers;
     }
-    const std::string text = plainColumnRows(files.columns);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    if (std::fflush(stdout) != 0) {
-        printError(tr("cannot write to standard output."));
-        return CannotRead;
-    }
-    return Success;
+    return printText(plainColumnRows(files.columns));
 }
 
 } // namespace
@@ -104,14 +155,20 @@ int runWithoutWindow(int argc, char* argv[])
         parser.showHelp(Success);
     if (parser.isSet(options.version))
         parser.showVersion();
-    const int chosen =
-        int{parser.isSet(options.table)} + int{parser.isSet(options.report)} + int{parser.isSet(options.columns)};
+    const int chosen = int{parser.isSet(options.table)} + int{parser.isSet(options.report)} +
+        int{parser.isSet(options.columns)} + int{parser.isSet(options.duplicates)};
     if (chosen == 0) {
-        printError(tr("give --table, --report or --columns to print figures; see --help."));
+        printError(tr("give --table, --report, --columns or --duplicates to print figures; see --help."));
         return CannotRead;
     }
     if (chosen > 1) {
-        printError(tr("--table, --report and --columns cannot be given together."));
+        printError(tr("--table, --report, --columns and --duplicates cannot be given together."));
+        return CannotRead;
+    }
+    const std::optional<DigitTest> test = digitTestNamed(parser.value(options.test).toStdString());
+    if (!test) {
+        printError(tr("unknown test \"%1\"; the tests are first, second, first-two, first-three and last-two.")
+                       .arg(parser.value(options.test)));
         return CannotRead;
     }
 
@@ -129,6 +186,9 @@ int runWithoutWindow(int argc, char* argv[])
     }
     if (parser.isSet(options.columns))
         return printColumns(paths, csv);
+    if (parser.isSet(options.duplicates) || *test != DigitTest::First)
+        return printDigitTest(parser.isSet(options.duplicates) ? std::nullopt : test, parser.isSet(options.report),
+                              paths, csv);
     const FilesTally files = tallyFilesInPieces(paths, csv);
     if (!files.error.isEmpty()) {
         printError(files.error);
@@ -138,17 +198,8 @@ int runWithoutWindow(int argc, char* argv[])
         std::fputs("No numbers found\n", stderr);
         return NoNumbers;
     }
-    ReportHeading heading;
-    heading.files = paths;
-    heading.analysedAt = QDateTime::currentDateTime();
-    heading.version = QStringLiteral(VORLIND_VERSION);
-    const std::string text = parser.isSet(options.table) ? plainTable(files.tally) : plainReport(files.tally, heading);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    if (std::fflush(stdout) != 0) {
-        printError(tr("cannot write to standard output."));
-        return CannotRead;
-    }
-    return Success;
+    return printText(parser.isSet(options.table) ? plainTable(files.tally)
+                                                 : plainReport(files.tally, headingFor(paths)));
 }
 
 } // namespace vorlind::commandline

@@ -27,12 +27,19 @@ Options::Options(QCommandLineParser& parser)
               tr("Print one row a tab-separated column of all FILEs together (number, name, "
                  "values, MAD, band, chi-square, p, verdict), without a window; CSV files are "
                  "read as cells.")),
+      test(QStringLiteral("test"),
+           tr("With --table or --report, the digit test to print: first (the leading digit, "
+              "the default), second, first-two, first-three or last-two."),
+           QStringLiteral("NAME"), QStringLiteral("first")),
+      duplicates(QStringLiteral("duplicates"),
+                 tr("Print the numbers written more than once in all FILEs together, most "
+                    "frequent first: the count, a tab, the number as written.")),
       csv(QStringLiteral("csv"),
-          tr("With --table, --report or --columns: read every FILE, standard input too, as "
+          tr("With --table, --report, --columns or --duplicates: read every FILE, standard input too, as "
              "comma-separated cells (a pipe has no name to say so), the delimiter guessed "
              "from the first records. Files named .csv or .tsv are always read so.")),
       delimiter(QStringLiteral("delimiter"),
-                tr("With --table, --report or --columns: read every FILE as cells separated by DELIM, "
+                tr("With --table, --report, --columns or --duplicates: read every FILE as cells separated by DELIM, "
                    "one of , ; tab."),
                 QStringLiteral("DELIM")),
       help(parser.addHelpOption()), version(parser.addVersionOption())
@@ -44,11 +51,13 @@ Options::Options(QCommandLineParser& parser)
     parser.addOption(table);
     parser.addOption(report);
     parser.addOption(columns);
+    parser.addOption(test);
+    parser.addOption(duplicates);
     parser.addOption(csv);
     parser.addOption(delimiter);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 tr("Files to read; - is standard input. With --table, --report or --columns "
-                                    "and no FILE, standard input is read."),
+                                 tr("Files to read; - is standard input. With --table, --report, --columns or "
+                                    "--duplicates and no FILE, standard input is read."),
                                  QStringLiteral("[FILE...]"));
 }
 

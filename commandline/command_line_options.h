@@ -19,6 +19,8 @@ struct Options {
     QCommandLineOption table;
     QCommandLineOption report;
     QCommandLineOption columns;
+    QCommandLineOption test;
+    QCommandLineOption duplicates;
     QCommandLineOption csv;
     QCommandLineOption delimiter;
     QCommandLineOption help;

@@ -24,9 +24,10 @@ vorlind_ensure_packages() {
 # What every build needs: the compiler, CMake with Ninja, Qt 6 Widgets with a
 # font to draw text in, Qt SVG to write the chart as a drawing, and Qt's
 # translation tools with Qt's own catalogues (the window's languages are
-# built in).
+# built in), and Boost.Math's incomplete gamma function for the chi-square
+# chance of the digit tests.
 VORLIND_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
-                        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libboost-math-dev)
 
 # The fuzz build: clang, then libFuzzer and the sanitizer runtimes of the
 # same major version (14 on Debian 12, 18 on Ubuntu 24.04).

@@ -13,6 +13,8 @@
 #include "window/chart/bin_chart.h"
 #include "window/chart_details.h"
 #include "window/chart_saving.h"
+#include "window/digittests/bin_finder.h"
+#include "window/digittests/digit_tests.h"
 #include "window/file_opener.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
@@ -113,6 +115,7 @@ Form1::Form1(QWidget* parent) : Form(DesignClientWidth, DesignClientHeight, pare
     wireChart();
     wireTextCommands();
     wireFiles();
+    wireDigitTests();
     connect(goButton_, &QPushButton::clicked, this, &Form1::goClick);
     connect(resetButton_, &QPushButton::clicked, this, &Form1::resetClick);
     formLoad();
@@ -200,6 +203,7 @@ void Form1::wireChart()
     numberFinder_ = new NumberFinder(this, textBox_);
     announcer_ = new Announcer(this);
     connect(numberFinder_, &NumberFinder::selectionWanted, textBox_, &textbox::TextBox::setSelection);
+    connect(numberFinder_, &NumberFinder::stepped, this, [this] { steppingDigitTests_ = false; });
     connect(numberFinder_, &NumberFinder::stepped, this, &Form1::showFinding);
     connect(chartDetails_, &ChartDetails::copied, announcer_, &Announcer::say);
     // A click on a digit's bars, or Enter on it, finds its numbers; Ctrl+C on
@@ -215,8 +219,10 @@ void Form1::wireChart()
     for (QShortcut* key : {copyBothKey_, nextKey_, previousKey_})
         key->setEnabled(false);
     connect(copyBothKey_, &QShortcut::activated, chartDetails_, &ChartDetails::copyChartAndTable);
-    connect(nextKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findNext);
-    connect(previousKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findPrevious);
+    connect(nextKey_, &QShortcut::activated, this,
+            [this] { steppingDigitTests_ ? digitTests_->finder()->findNext() : numberFinder_->findNext(); });
+    connect(previousKey_, &QShortcut::activated, this,
+            [this] { steppingDigitTests_ ? digitTests_->finder()->findPrevious() : numberFinder_->findPrevious(); });
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         digitKeys_[d] = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + d)), this);
         digitKeys_[d]->setEnabled(false);
@@ -290,6 +296,17 @@ void Form1::wireFiles()
     // text still goes in as text.
     setAcceptDrops(true);
     textBox_->viewport()->installEventFilter(this);
+}
+
+// The Digit Tests window: Ctrl+T and Digit Tests... on the text box's menu
+// (the chart's menu adds the same action); it follows each analysis, and its
+// finder's steps show here as the number finder's do.
+void Form1::wireDigitTests()
+{
+    digitTests_ = new DigitTests(this, textBox_);
+    textBox_->addAction(digitTests_->openAction());
+    connect(digitTests_->finder(), &BinFinder::stepped, this, [this] { steppingDigitTests_ = true; });
+    connect(digitTests_->finder(), &BinFinder::stepped, this, &Form1::showFinding);
 }
 
 // The form's scale changed: the text box's small font follows it.
@@ -379,6 +396,7 @@ void Form1::analyse(AnalysedPart part)
 
 void Form1::showAnalysis(const LeadingDigitTally& tally, AnalysedPart part)
 {
+    digitTests_->analysed(part);
     if (tally.total <= 0)
         forms::showMessage(this, tr("No numbers found"));
     else
@@ -634,6 +652,8 @@ void Form1::fillChartMenu(QMenu* menu, int bin, bool fromKeyboard)
     if (fromKeyboard)
         numberFinder_->addFindItems(menu);
     numberFinder_->addMenuItems(menu, bin >= 0 ? bin + FirstDigit : 0);
+    menu->addSeparator();
+    menu->addAction(digitTests_->openAction());
 }
 
 bool Form1::isOverChart(const QPoint& formPosition) const

@@ -71,6 +71,7 @@ class Announcer;
 class ChartDetails;
 class BinChart;
 class ChartSaving;
+class DigitTests;
 class FileOpener;
 class NumberFinder;
 
@@ -114,6 +115,8 @@ public:
     // Reading files into the text box, and the chart's results into files.
     [[nodiscard]] FileOpener* fileOpener() const noexcept { return fileOpener_; }
     [[nodiscard]] ChartSaving* chartSaving() const noexcept { return chartSaving_; }
+    // The Digit Tests window (Ctrl+T), its opening action and its finder.
+    [[nodiscard]] DigitTests* digitTests() const noexcept { return digitTests_; }
 
     // Reads the files, one after another, off the event thread with a
     // progress dialog; their text replaces the text box's as one step that
@@ -137,6 +140,7 @@ private:
     void wireChart();
     void wireTextCommands();
     void wireFiles();
+    void wireDigitTests();
 
     // Events: the form's Load, Go's Click (Command1) and Reset's Click (Command2).
     void formLoad();
@@ -197,6 +201,10 @@ private:
     Announcer* announcer_ = nullptr;
     FileOpener* fileOpener_ = nullptr;
     ChartSaving* chartSaving_ = nullptr;
+    DigitTests* digitTests_ = nullptr;
+    // F3 and Shift+F3 step through what was found last: a digit's numbers,
+    // or a digit test's bin or duplicated number.
+    bool steppingDigitTests_ = false;
     QString openFolder_;       // where the last file was opened from
     QStringList draggedFiles_; // what the drag over the window carries, as it moved
     // Ctrl+O, on the text box's menu too.

@@ -104,6 +104,61 @@ check chi_square_is_not_grouped 0 "^Chi-square [0-9]+\.[0-9]{2} " "" /dev/null -
 # Output is the same whatever the locale: numbers with a full stop.
 check c_locale_output 0 "^7${T}1${T}200${T}58${T}-?[0-9]+\.[0-9]{2}$" "" /dev/null -- --table "$work/amounts.txt"
 
+# The digit tests after the leading digit. Digits read from the leading one
+# on: 12345 0 71 123 7 49 490 491; the second digits 2 1 2 9 9 9, the first
+# three 123 123 490 491, the last two 50 23 00 12.
+printf '1,234.50 0.0071 1.2.3 7\n49 4,900 4,912\n' > "$work/digits.txt"
+printf '49 7 4,900\n49 7 49 0.5 .5 7.\n' > "$work/repeats.txt"
+printf '7 8 9\n' > "$work/one_digit.txt"
+
+check second_digit_row 0 "^2${T}2${T}33\.3333${T}10\.8821${T}" "" /dev/null -- --table --test second "$work/digits.txt"
+check second_digit_header 0 "^Digits${T}Count${T}Actual %${T}Expected %${T}z$" "" /dev/null -- --table --test=second "$work/digits.txt"
+check first_two_empty_bin_written 0 "^10${T}0${T}0\.0000${T}4\.1393${T}" "" /dev/null -- --table --test first-two "$work/digits.txt"
+check first_two_spike 0 "^49${T}3${T}50\.0000${T}0\.8774${T}[0-9]+\.[0-9]{2}$" "" /dev/null -- --table --test first-two "$work/digits.txt"
+check first_three_row 0 "^123${T}2${T}50\.0000${T}" "" /dev/null -- --table --test first-three "$work/digits.txt"
+check last_two_written_with_zero 0 "^00${T}1${T}25\.0000${T}1\.0000${T}" "" /dev/null -- --table --test last-two "$work/digits.txt"
+check test_report_counts_its_values 0 "^4 values analysed$" "" /dev/null -- --report --test first-three "$work/digits.txt"
+check test_report_degrees_of_freedom 0 "^Chi-square [0-9.]+ \(89 degrees of freedom\), p" "" /dev/null -- --report --test first-two "$work/digits.txt"
+check test_report_band 0 "^MAD 0\.[0-9]{5}: (close|acceptable|marginally|nonconformity)" "" /dev/null -- --report --test second "$work/digits.txt"
+check last_two_has_no_band 0 "^MAD 0\.[0-9]{5}: no conformity bands are published" "" /dev/null -- --report --test last-two "$work/digits.txt"
+check test_report_ks_and_caution 0 "^Caution: fewer than 300" "" /dev/null -- --report --test second "$work/digits.txt"
+check test_from_stdin 0 "^49${T}3${T}" "" "$work/digits.txt" -- --table --test first-two
+check unknown_test_is_status_2 2 "" "first, second, first-two, first-three and last-two" /dev/null -- --table --test third "$work/digits.txt"
+check too_few_digits_is_status_1 1 "" "^No numbers with digits enough for this test$" /dev/null -- --table --test second "$work/one_digit.txt"
+check test_without_numbers_is_status_1 1 "" "^No numbers found$" /dev/null -- --report --test last-two "$work/words.txt"
+check test_missing_file_is_status_2 2 "" "absent.txt: there is no such file" /dev/null -- --table --test second "$work/absent.txt"
+check duplicates_most_frequent_first 0 "^3${T}49$" "" /dev/null -- --duplicates "$work/repeats.txt"
+check duplicates_from_stdin 0 "^3${T}7$" "" "$work/repeats.txt" -- --duplicates
+check duplicates_across_files 0 "^2${T}1,234.50$" "" /dev/null -- --duplicates "$work/digits.txt" "$work/amounts.txt"
+check duplicates_none_is_empty 0 "" "" /dev/null -- --duplicates "$work/one_digit.txt"
+check duplicates_without_numbers_is_status_1 1 "" "^No numbers found$" /dev/null -- --duplicates "$work/words.txt"
+check duplicates_and_table_is_status_2 2 "" "together" /dev/null -- --duplicates --table "$work/repeats.txt"
+check help_lists_the_tests 0 "--test <NAME>" "" /dev/null -- --help
+check help_lists_duplicates 0 "--duplicates" "" /dev/null -- --help
+
+# Whole outputs (same NAME EXPECTED COMMAND...): every bin in order, the first test is today's table, and
+# the duplicates exactly.
+same() {
+    local name=$1 expected=$2
+    shift 2
+    if diff <("$@" 2>&1) <(printf '%s' "$expected") >"$work/diff"; then
+        echo "ok   $name"
+    else
+        echo "FAIL $name:"
+        cat "$work/diff"
+        failures=$((failures + 1))
+    fi
+}
+same duplicates_exactly "3${T}49
+3${T}7
+" "$vorlind" --duplicates "$work/repeats.txt"
+same first_test_is_the_table "$("$vorlind" --table "$work/digits.txt")
+" "$vorlind" --table --test first "$work/digits.txt"
+labels=$("$vorlind" --table --test last-two "$work/digits.txt" | cut -f1)
+same last_two_bins_in_order "Digits
+$(for i in $(seq 0 99); do printf '%02d\n' "$i"; done)
+" printf '%s\n' "$labels"
+
 if ((failures > 0)); then
     echo "$failures case(s) failed"
     exit 1

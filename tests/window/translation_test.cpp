@@ -2,9 +2,15 @@
 // that marks each text it is asked for, no English is left unmarked on the
 // controls, in tooltips, menus, the message box, what is heard and what is
 // copied. And the shipped catalogues are complete and load by locale.
+#include "window/announcer.h"
 #include "window/application.h"
 #include "window/chart/bin_chart.h"
 #include "window/chart_details.h"
+#include "window/digittests/bin_finder.h"
+#include "window/digittests/digit_test_page.h"
+#include "window/digittests/digit_tests.h"
+#include "window/digittests/digit_tests_window.h"
+#include "window/digittests/duplicates_page.h"
 #include "window/form1.h"
 #include "window/forms/form_label.h"
 #include "window/number_finder.h"
@@ -17,6 +23,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,6 +31,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -177,6 +186,46 @@ TEST_F(TranslationTest, EveryVisibleTextIsTranslatable)
     const QStringList rows = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 10);
     expectAllMarked(QStringLiteral("table"), rows);
+}
+
+TEST_F(TranslationTest, TheDigitTestsWindowSaysEverythingThroughTheTranslator)
+{
+    auto* window = form.findChild<DigitTestsWindow*>(QStringLiteral("DigitTests"));
+    ASSERT_NE(window, nullptr);
+    window->open();
+    QStringList before{window->windowTitle(), window->findChild<QLabel*>(QStringLiteral("Status"))->text()};
+    expectAllMarked(QStringLiteral("digit tests before Go"), before);
+
+    form.textBox()->setPlainText(QStringLiteral("12 15 17 23 38 1200 1300 9 49 49"));
+    form.goButton()->click();
+    QStringList texts{window->findChild<QLabel*>(QStringLiteral("Status"))->text()};
+    for (int tab = 0; tab < window->tabs()->count(); ++tab)
+        texts << window->tabs()->tabText(tab);
+    for (DigitTest test : DigitTestsWindow::Tests) {
+        const DigitTestPage* page = window->page(test);
+        texts << page->chart()->caption() << page->chart()->verdict() << page->chart()->binLine(0);
+        for (int column = 0; column < page->table()->model()->columnCount(); ++column)
+            texts << page->table()->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    texts << window->duplicatesPage()->summary() << window->announcer()->lastSaid();
+    const QAbstractItemModel* duplicates = window->duplicatesPage()->table()->model();
+    for (int column = 0; column < duplicates->columnCount(); ++column)
+        texts << duplicates->headerData(column, Qt::Horizontal).toString();
+    expectAllMarked(QStringLiteral("digit tests"), texts);
+
+    // A bin's menu, what its finding says, and the copied table's header.
+    BinChart* chart = window->page(DigitTest::FirstTwo)->chart();
+    expectAllMarked(QStringLiteral("digit tests menu"), menuItems([&] {
+                        const QPoint at = chart->binRect(49 - 10).center();
+                        QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
+                        QApplication::sendEvent(chart, &event);
+                    }));
+    QSignalSpy found(form.digitTests()->finder(), &BinFinder::stepped);
+    Q_EMIT chart->binActivated(49 - 10);
+    ASSERT_EQ(found.count(), 1);
+    window->copyTable();
+    expectAllMarked(QStringLiteral("digit tests findings and table"),
+                    {found.at(0).at(0).toString(), QApplication::clipboard()->text().section(u'\n', 0, 0)});
 }
 
 // Each shipped language loads by its locale, with Qt's own catalogue for the

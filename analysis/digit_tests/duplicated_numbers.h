@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlind {
+
+// A number as written that occurs more than once, and how often.
+struct DuplicatedNumber {
+    std::string number;
+    std::int64_t count = 0;
+
+    friend bool operator==(const DuplicatedNumber&, const DuplicatedNumber&) = default;
+};
+
+// Counts every number of a text as written (what the drill-down calls a
+// number, number_extents.h: "1,234.50", "0.0071"), fed a piece at a time; a
+// number cut by a piece boundary counts once. Each different number is kept
+// once, in the order it first appears, with a small table of where it is: the
+// memory grows with the different numbers, never beyond a small multiple of
+// the text's size.
+class DuplicateCount {
+public:
+    void feed(std::string_view bytes);
+    // Every code unit outside ASCII separates numbers.
+    void feed(std::u16string_view units);
+
+    // The next piece starts a new text: an open number ends here.
+    void endText();
+
+    // How many numbers were counted. A number still open at the end of the
+    // last piece counts once endText() ends it.
+    [[nodiscard]] std::int64_t total() const noexcept { return total_; }
+
+    // The numbers that occur more than once, most frequent first, those as
+    // frequent in the order they first appear.
+    [[nodiscard]] std::vector<DuplicatedNumber> duplicates() const;
+
+private:
+    struct Entry {
+        std::uint64_t offset = 0; // in written_
+        std::uint64_t count = 0;
+        std::uint32_t length = 0;
+        std::uint32_t hash = 0;
+    };
+
+    template <typename Unit>
+    void feedUnits(const Unit* begin, const Unit* end);
+    void addRun(std::string_view run);
+    void addNumber(std::string_view number);
+    void grow();
+
+    std::string written_;              // each different number once, first seen first
+    std::vector<Entry> entries_;       // in the same order
+    std::vector<std::uint32_t> slots_; // open addressing: entry index + 1, 0 empty
+    std::int64_t total_ = 0;
+    std::string openRun_; // a run of digits, commas and full stops cut by a piece boundary
+    bool runOpen_ = false;
+};
+
+// The duplicated numbers of a whole text, and how many numbers it holds.
+struct Duplicates {
+    std::vector<DuplicatedNumber> numbers;
+    std::int64_t total = 0;
+};
+[[nodiscard]] Duplicates duplicatedNumbers(std::string_view text);
+[[nodiscard]] Duplicates duplicatedNumbers(std::u16string_view text);
+
+} // namespace vorlind
