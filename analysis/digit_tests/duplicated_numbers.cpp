@@ -74,11 +74,13 @@ void DuplicateCount::feedUnits(const Unit* p, const Unit* end)
 void DuplicateCount::feed(std::string_view bytes)
 {
     feedUnits(bytes.data(), bytes.data() + bytes.size());
+    lookUpWaiting();
 }
 
 void DuplicateCount::feed(std::u16string_view units)
 {
     feedUnits(units.data(), units.data() + units.size());
+    lookUpWaiting();
 }
 
 void DuplicateCount::endText()
@@ -88,6 +90,7 @@ void DuplicateCount::endText()
     addRun(openRun_);
     openRun_.clear();
     runOpen_ = false;
+    lookUpWaiting();
 }
 
 // A run holds a number when a digit 1-9 is in it; the number is the run less
@@ -130,14 +133,52 @@ template <typename T>
     return std::string_view(records).substr(at + HeaderBytes, readAt<std::uint32_t>(records, at + CountBytes));
 }
 
+// Numbers wait in batches of this many; the record of the number this many
+// places on is asked for as one is looked up.
+constexpr std::size_t WaitingNumbers = 32;
+constexpr std::size_t RecordsAhead = 8;
+
+void prefetch(const void* at) noexcept
+{
+    __builtin_prefetch(at);
+}
+
 } // namespace
 
 void DuplicateCount::addNumber(std::string_view number)
 {
     ++total_;
+    const std::uint64_t hash = hashOf(number);
+    if (!slots_.empty())
+        prefetch(&slots_[hash & (slots_.size() - 1)]);
+    waiting_.push_back({waitingChars_.size(), number.size(), hash});
+    waitingChars_.append(number);
+    if (waiting_.size() == WaitingNumbers)
+        lookUpWaiting();
+}
+
+void DuplicateCount::lookUpWaiting()
+{
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+        if (i + RecordsAhead < waiting_.size() && !slots_.empty()) {
+            // The slot was asked for when the number came; the record it
+            // points to now, if its hash could be this number's.
+            const Waiting& ahead = waiting_[i + RecordsAhead];
+            const std::uint64_t slot = slots_[ahead.hash & (slots_.size() - 1)];
+            if (slot != 0 && slot >> OffsetBits == ahead.hash >> OffsetBits)
+                prefetch(records_.data() + ((slot & OffsetMask) - 1));
+        }
+        const Waiting& w = waiting_[i];
+        countNumber(std::string_view(waitingChars_).substr(w.at, w.length), w.hash);
+    }
+    waiting_.clear();
+    waitingChars_.clear();
+}
+
+void DuplicateCount::countNumber(std::string_view number, std::uint64_t hash)
+{
     if ((different_ + 1) * 2 > slots_.size())
         grow();
-    const std::uint64_t hash = hashOf(number);
     const std::uint64_t tag = hash >> OffsetBits;
     const std::size_t mask = slots_.size() - 1;
     std::size_t slot = hash & mask;

@@ -43,6 +43,8 @@ private:
     void feedUnits(const Unit* begin, const Unit* end);
     void addRun(std::string_view run);
     void addNumber(std::string_view number);
+    void lookUpWaiting();
+    void countNumber(std::string_view number, std::uint64_t hash);
     void grow();
 
     // Each different number once, first seen first, as a record: its count
@@ -57,6 +59,18 @@ private:
     // their records.
     std::vector<std::uint64_t> slots_;
     std::int64_t total_ = 0;
+    // Numbers waiting for their lookup, in the order they came, and their
+    // characters: each one's slot is asked for from memory as it comes, and
+    // its record a few numbers before its turn, so that the lookups of a
+    // table far larger than the caches wait on memory together instead of
+    // one after another. Looked up before a feed returns.
+    struct Waiting {
+        std::size_t at;
+        std::size_t length;
+        std::uint64_t hash;
+    };
+    std::vector<Waiting> waiting_;
+    std::string waitingChars_;
     std::string openRun_; // a run of digits, commas and full stops cut by a piece boundary
     bool runOpen_ = false;
 };
