@@ -7,8 +7,10 @@
 # 2. `vorlind --duplicates FILE` against
 #    grep -oE '[0-9][0-9.,]*' FILE | sort | uniq -c | sort -rn
 #    on the same page-cached ledger written to a file, taking turns round
-#    after round: medians of elapsed time, the median per-round ratio, and the
-#    peak resident size of vorlind beside the file's size.
+#    after round: medians of CPU time (user and system, the pipeline's four
+#    programs together: the machine is shared, and elapsed time waits on
+#    other work), the median per-round ratio, and the peak resident size of
+#    vorlind beside the file's size.
 #
 #   bench/digit_tests.sh [build dir, default build/bench] [size in MiB, default 200] [rounds, default 5]
 #
@@ -38,8 +40,8 @@ cat "$file" >/dev/null # into the page cache
 pipeline() { grep -oE '[0-9][0-9.,]*' "$1" | sort | uniq -c | sort -rn; }
 export -f pipeline
 
-# Elapsed seconds and peak resident KiB of one run.
-timed() { /usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1; }
+# CPU seconds (user and system) and peak resident KiB of one run.
+timed() { /usr/bin/time -f '%U %S %M' "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%.2f %s\n", $1 + $2, $3 }'; }
 ours=() theirs=() ratios=() peaks=()
 for ((round = 0; round < rounds; round++)); do
     for which in $( ((round % 2 == 0)) && echo "ours theirs" || echo "theirs ours"); do
@@ -50,7 +52,7 @@ for ((round = 0; round < rounds; round++)); do
     theirs+=("$p_e")
     peaks+=("$o_m")
     ratios+=("$(awk -v p="$p_e" -v o="$o_e" 'BEGIN { printf "%.1f", p / o }')")
-    echo "round $((round + 1)): vorlind --duplicates ${o_e} s (peak ${o_m} KiB), pipeline ${p_e} s, ${ratios[-1]}x"
+    echo "round $((round + 1)): vorlind --duplicates ${o_e} s of CPU (peak ${o_m} KiB), pipeline ${p_e} s, ${ratios[-1]}x"
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 echo "== Duplicated numbers, ${size_mib} MiB ledger, medians of ${rounds} rounds"

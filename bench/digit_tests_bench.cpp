@@ -3,7 +3,9 @@
 // one run: each iteration times both back to back, taking turns at going
 // first, and the `x_scan` counter is the pass's time over the scan's. The
 // numbers written more than once are timed the same way. Ratios are the
-// measure: the machine is shared, so absolute rates move from run to run.
+// measure: the machine is shared, so absolute rates move from run to run,
+// and the times are the thread's CPU time, which other work on the machine
+// does not lengthen as it does elapsed time.
 //
 //   vorlind_digit_tests_bench [google benchmark flags]
 //   --size-mib=N (before the others)   a ledger of N MiB, not 200
@@ -20,13 +22,28 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The calling thread's CPU time, as a std::chrono clock.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<Clock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() noexcept
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
+    }
+};
 
 std::size_t LedgerBytes = std::size_t{200} << 20;
 

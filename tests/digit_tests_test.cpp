@@ -1,6 +1,7 @@
 #include "analysis/digit_tests/bin_fit.h"
 #include "analysis/digit_tests/bin_numbers.h"
 #include "analysis/digit_tests/digit_test.h"
+#include "analysis/digit_tests/digits_kernels.h"
 #include "analysis/digit_tests/digits_tally.h"
 #include "analysis/digit_tests/duplicated_numbers.h"
 #include "analysis/fit_statistics.h"
@@ -187,6 +188,131 @@ TEST(DigitsTally, CodeUnitsOutsideAsciiSeparateEvenWithADigitsLowByte)
     EXPECT_EQ(binCounts(tally, DigitTest::First).total, 2);
     EXPECT_EQ(binCounts(tally, DigitTest::Second).total, 0);
 }
+
+// ---- Every pass of this machine against the plain one -----------------------
+
+// The passes this machine can run: the block-pass suites run once per pass,
+// so a fault in one instruction set's pass names it.
+std::vector<const detail::DigitsKernel*> digitsKernelsHere()
+{
+    std::vector<const detail::DigitsKernel*> kernels;
+    for (const detail::DigitsKernel& kernel : detail::builtDigitsKernels()) {
+        if (kernel.runsHere())
+            kernels.push_back(&kernel);
+    }
+    return kernels;
+}
+
+const detail::DigitsKernel& plainKernel()
+{
+    return detail::builtDigitsKernels().front();
+}
+
+struct DigitsKernelName {
+    std::string operator()(const ::testing::TestParamInfo<const detail::DigitsKernel*>& row) const
+    {
+        return std::string(row.param->name);
+    }
+};
+
+class DigitsKernelTest : public ::testing::TestWithParam<const detail::DigitsKernel*> {
+protected:
+    // A text through the pass under test in pieces cut at `cuts`.
+    template <typename Unit>
+    DigitsTally inPieces(std::basic_string_view<Unit> text, std::initializer_list<std::size_t> cuts) const
+    {
+        detail::DigitsCounts counts;
+        DigitsScan::OpenNumber open;
+        std::size_t from = 0;
+        const auto feed = [&](std::size_t to) {
+            if constexpr (sizeof(Unit) == 1)
+                GetParam()->bytes(text.data() + from, text.data() + to, counts, open);
+            else
+                GetParam()->units(text.data() + from, text.data() + to, counts, open);
+            from = to;
+        };
+        for (const std::size_t cut : cuts)
+            feed(cut);
+        feed(text.size());
+        return detail::tallyOf(counts, open);
+    }
+};
+
+TEST_P(DigitsKernelTest, EachTestTakesWhatItShouldFromANumberAnywhereInABlock)
+{
+    // Each number of the table at every place of two blocks and more, so
+    // that it starts, ends and is cut at every place a block pass handles
+    // apart, among separators that keep it alone.
+    for (const TakenCase& c : takenCases) {
+        for (std::size_t at = 0; at < 200; ++at) {
+            std::string text(at, ' ');
+            text += c.text;
+            text.append(static_cast<std::size_t>(at * 7 % 150), '\n');
+            const DigitsTally expected = tallyDigits(std::string_view(c.text));
+            ASSERT_EQ(detail::tallyDigitsWith(*GetParam(), text), expected) << c.name << " at " << at;
+            ASSERT_EQ(detail::tallyDigitsWith(*GetParam(), std::u16string(text.begin(), text.end())), expected)
+                << c.name << " at " << at;
+        }
+    }
+}
+
+TEST_P(DigitsKernelTest, NumbersOfAnyLengthAcrossBlocksAgreeWithTheReference)
+{
+    // Numbers up to four blocks long, some with zeros and points, one at
+    // each place, some running to the end of the text.
+    std::mt19937 rng(64);
+    for (std::size_t length = 1; length <= 260; length += length < 70 ? 1 : 17) {
+        for (std::size_t at = 0; at < 140; at += 3) {
+            std::string number;
+            for (std::size_t i = 0; i < length; ++i)
+                number.push_back("1234567890,.00"[rng() % 14]);
+            number.front() = static_cast<char>('1' + rng() % 9);
+            const std::string text = std::string(at, 'x') + number + (at % 2 == 0 ? "" : " 5 ");
+            const DigitsTally expected = detail::tallyDigitsWith(plainKernel(), text);
+            if (GetParam() == &plainKernel()) {
+                for (const DigitTest test : AllDigitTests)
+                    ASSERT_EQ(binCounts(expected, test), referenceCounts(text, test)) << text;
+            }
+            ASSERT_EQ(detail::tallyDigitsWith(*GetParam(), text), expected) << text;
+            ASSERT_EQ(detail::tallyDigitsWith(*GetParam(), std::u16string(text.begin(), text.end())), expected) << text;
+        }
+    }
+}
+
+TEST_P(DigitsKernelTest, RandomTextsAgreeWithThePlainPassWholeAndInPieces)
+{
+    // (The plain pass is held to the reference on such texts above.)
+    std::mt19937 rng(2027);
+    for (int round = 0; round < 300; ++round) {
+        const std::string text = randomText(rng, 1 + static_cast<std::size_t>(round) * 5);
+        const std::string_view bytes = text;
+        const DigitsTally tally = detail::tallyDigitsWith(*GetParam(), bytes);
+        ASSERT_EQ(tally, detail::tallyDigitsWith(plainKernel(), bytes)) << '"' << text << '"';
+        const std::size_t first = rng() % (text.size() + 1);
+        const std::size_t second = first + rng() % (text.size() - first + 1);
+        ASSERT_EQ(inPieces(bytes, {first, second}), tally) << '"' << text << "\" cut at " << first << ", " << second;
+        const std::u16string units(text.begin(), text.end());
+        ASSERT_EQ(inPieces(std::u16string_view(units), {first, second}), tally) << '"' << text << '"';
+    }
+}
+
+TEST_P(DigitsKernelTest, CodeUnitsOutsideAsciiSeparateWhateverTheirLowByte)
+{
+    // Units whose low byte is a digit, a point or zero, and units from
+    // 0x8000 up, among digits, over several blocks.
+    std::mt19937 rng(16);
+    static constexpr char16_t Units[] = u"0123456789,.  \u0131\u0130\u012e\u8031\uff10\u0100";
+    for (int round = 0; round < 100; ++round) {
+        std::u16string text;
+        for (int i = 0; i < 50 + round * 4; ++i)
+            text.push_back(Units[rng() % (std::size(Units) - 1)]);
+        const DigitsTally expected = detail::tallyDigitsWith(plainKernel(), text);
+        ASSERT_EQ(detail::tallyDigitsWith(*GetParam(), text), expected);
+        ASSERT_EQ(inPieces(std::u16string_view(text), {text.size() / 3, text.size() / 2}), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, DigitsKernelTest, ::testing::ValuesIn(digitsKernelsHere()), DigitsKernelName{});
 
 // ---- What each test expects --------------------------------------------------
 

@@ -1,112 +1,30 @@
 #include "analysis/digit_tests/digits_tally.h"
 
-#include <type_traits>
+#include "analysis/digit_tests/digits_kernels.h"
 
 namespace vorlind {
 
-namespace {
-
-// What a character is to a number: a digit's value, a joiner (comma, full
-// stop) or a separator.
-constexpr std::uint8_t Joiner = 10;
-constexpr std::uint8_t Separator = 11;
-
-constexpr auto Classes = [] {
-    std::array<std::uint8_t, 256> classes{};
-    for (auto& c : classes)
-        c = Separator;
-    for (int d = 0; d <= 9; ++d)
-        classes[static_cast<std::size_t>('0' + d)] = static_cast<std::uint8_t>(d);
-    classes[','] = Joiner;
-    classes['.'] = Joiner;
-    return classes;
-}();
-
-// Widened without sign extension; a code unit past 255 reads as 255, a
-// separator.
-template <typename Unit>
-[[nodiscard]] constexpr std::uint8_t classOf(Unit unit) noexcept
-{
-    const std::uint32_t code = static_cast<std::make_unsigned_t<Unit>>(unit);
-    return Classes[code < 255U ? code : 255U];
-}
-
-} // namespace
-
-template <typename Unit>
-void DigitsScan::feedUnits(const Unit* p, const Unit* end) noexcept
-{
-    int lead = open_.lead;
-    int lastDigit = open_.lastDigit;
-    int lastTwo = open_.lastTwo;
-    for (;;) {
-        if (lead == 0) {
-            // Between numbers: zeros and joiners lead nothing.
-            for (;; ++p) {
-                if (p == end) {
-                    open_ = {};
-                    return;
-                }
-                const std::uint8_t c = classOf(*p);
-                if (c >= 1 && c <= 9) {
-                    lead = c;
-                    lastDigit = c;
-                    lastTwo = 100;
-                    ++p;
-                    break;
-                }
-            }
-        }
-        // Inside a number: its digits go on until a separator.
-        for (;; ++p) {
-            if (p == end) {
-                open_ = {lead, lastDigit, lastTwo};
-                return;
-            }
-            const std::uint8_t c = classOf(*p);
-            if (c == Joiner)
-                continue;
-            if (c == Separator)
-                break;
-            lastTwo = lastDigit * 10 + c;
-            lastDigit = c;
-            lead = lead < 100 ? lead * 10 + c : lead;
-        }
-        ++byLead_[static_cast<std::size_t>(lead)];
-        ++lastTwo_[static_cast<std::size_t>(lead < 100 ? 100 : lastTwo)];
-        lead = 0;
-        ++p;
-    }
-}
-
 void DigitsScan::feed(std::string_view bytes) noexcept
 {
-    feedUnits(bytes.data(), bytes.data() + bytes.size());
+    detail::activeDigitsKernel().bytes(bytes.data(), bytes.data() + bytes.size(), counts_, open_);
 }
 
 void DigitsScan::feed(std::u16string_view units) noexcept
 {
-    feedUnits(units.data(), units.data() + units.size());
+    detail::activeDigitsKernel().units(units.data(), units.data() + units.size(), counts_, open_);
 }
 
 void DigitsScan::endText() noexcept
 {
     if (open_.lead == 0)
         return;
-    ++byLead_[static_cast<std::size_t>(open_.lead)];
-    ++lastTwo_[static_cast<std::size_t>(open_.lead < 100 ? 100 : open_.lastTwo)];
+    detail::countNumber(counts_, open_.lead, open_.lastTwo);
     open_ = {};
 }
 
 DigitsTally DigitsScan::tally() const noexcept
 {
-    DigitsScan ended = *this;
-    ended.endText();
-    DigitsTally tally;
-    tally.byLead = ended.byLead_;
-    for (std::size_t v = 0; v < tally.lastTwo.size(); ++v)
-        tally.lastTwo[v] = ended.lastTwo_[v];
-    return tally;
+    return detail::tallyOf(counts_, open_);
 }
 
 DigitsTally tallyDigits(std::string_view text) noexcept

@@ -59,14 +59,16 @@ public:
         int lastTwo = 0;
     };
 
-private:
-    template <typename Unit>
-    void feedUnits(const Unit* p, const Unit* end) noexcept;
+    // What the pass adds to: byLead as in DigitsTally; lastTwo has a
+    // hundred-and-first slot where the numbers of fewer than three digits
+    // fall, so that counting needs no branch.
+    struct Counts {
+        std::array<std::int64_t, 1000> byLead{};
+        std::array<std::int64_t, 101> lastTwo{};
+    };
 
-    // lastTwo has a hundred-and-first slot where the numbers of fewer than
-    // three digits fall, so that counting needs no branch.
-    std::array<std::int64_t, 1000> byLead_{};
-    std::array<std::int64_t, 101> lastTwo_{};
+private:
+    Counts counts_;
     OpenNumber open_;
 };
 

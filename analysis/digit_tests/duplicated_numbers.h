@@ -39,23 +39,38 @@ public:
     [[nodiscard]] std::vector<DuplicatedNumber> duplicates() const;
 
 private:
-    struct Entry {
-        std::uint64_t offset = 0; // in written_
-        std::uint64_t count = 0;
-        std::uint32_t length = 0;
-        std::uint32_t hash = 0;
-    };
-
     template <typename Unit>
     void feedUnits(const Unit* begin, const Unit* end);
     void addRun(std::string_view run);
     void addNumber(std::string_view number);
+    void lookUpWaiting();
+    void countNumber(std::string_view number, std::uint64_t hash);
     void grow();
 
-    std::string written_;              // each different number once, first seen first
-    std::vector<Entry> entries_;       // in the same order
-    std::vector<std::uint32_t> slots_; // open addressing: entry index + 1, 0 empty
+    // Each different number once, first seen first, as a record: its count
+    // (8 bytes), its length (4 bytes), its characters. A number's count sits
+    // beside its characters, so finding it touches the slot and one place in
+    // the records.
+    std::string records_;
+    std::size_t different_ = 0;
+    // Open addressing, linear probing: 0 for an empty slot, else the record's
+    // offset + 1 in the low 40 bits and the top 24 bits of the number's hash
+    // above them, so most slots of other numbers are passed without reading
+    // their records.
+    std::vector<std::uint64_t> slots_;
     std::int64_t total_ = 0;
+    // Numbers waiting for their lookup, in the order they came, and their
+    // characters: each one's slot is asked for from memory as it comes, and
+    // its record a few numbers before its turn, so that the lookups of a
+    // table far larger than the caches wait on memory together instead of
+    // one after another. Looked up before a feed returns.
+    struct Waiting {
+        std::size_t at;
+        std::size_t length;
+        std::uint64_t hash;
+    };
+    std::vector<Waiting> waiting_;
+    std::string waitingChars_;
     std::string openRun_; // a run of digits, commas and full stops cut by a piece boundary
     bool runOpen_ = false;
 };
