@@ -2,9 +2,11 @@
 // that prints the figures for scripts without opening a window or needing a
 // display.
 #include "window/application.h"
+#include "window/files/column_files.h"
 #include "window/files/piecewise_file_tally.h"
 #include "window/form1.h"
 #include "window/huge_pages_restart.h"
+#include "window/report/column_rows.h"
 #include "window/report/plain_report.h"
 
 #include <QApplication>
@@ -39,6 +41,10 @@ struct Options {
     QCommandLineOption report{QStringLiteral("report"),
                               tr("Print the table and the verdict lines for all FILEs together, "
                                  "without a window.")};
+    QCommandLineOption columns{QStringLiteral("columns"),
+                               tr("Print one row a tab-separated column of all FILEs together (number, name, "
+                                  "values, MAD, band, chi-square, p, verdict), without a window; CSV files are "
+                                  "read as cells.")};
     QCommandLineOption help;
     QCommandLineOption version;
 
@@ -50,8 +56,9 @@ struct Options {
                "Exit status: 0 on success, 1 when no number is found, 2 when a file cannot be read."));
         parser.addOption(table);
         parser.addOption(report);
+        parser.addOption(columns);
         parser.addPositionalArgument(QStringLiteral("FILE"),
-                                     tr("Files to read; - is standard input. With --table or --report "
+                                     tr("Files to read; - is standard input. With --table, --report or --columns "
                                         "and no FILE, standard input is read."),
                                      QStringLiteral("[FILE...]"));
     }
@@ -103,6 +110,27 @@ void printError(const QString& message)
     std::fputs(qPrintable(QStringLiteral("vorlind: ") + message + u'\n'), stderr);
 }
 
+// --columns: one row a column of the files' table.
+int printColumns(const QStringList& paths)
+{
+    const vorlind::FilesColumns files = vorlind::columnsOfFiles(paths);
+    if (!files.error.isEmpty()) {
+        printError(files.error);
+        return CannotRead;
+    }
+    if (!vorlind::anyNumbers(files.columns)) {
+        std::fputs("No numbers found\n", stderr);
+        return NoNumbers;
+    }
+    const std::string text = vorlind::plainColumnRows(files.columns);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0) {
+        printError(tr("cannot write to standard output."));
+        return CannotRead;
+    }
+    return Success;
+}
+
 int runWithoutWindow(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
@@ -118,18 +146,22 @@ int runWithoutWindow(int argc, char* argv[])
         parser.showHelp(Success);
     if (parser.isSet(options.version))
         parser.showVersion();
-    if (!parser.isSet(options.table) && !parser.isSet(options.report)) {
-        printError(tr("give --table or --report to print figures; see --help."));
+    const int chosen =
+        int{parser.isSet(options.table)} + int{parser.isSet(options.report)} + int{parser.isSet(options.columns)};
+    if (chosen == 0) {
+        printError(tr("give --table, --report or --columns to print figures; see --help."));
         return CannotRead;
     }
-    if (parser.isSet(options.table) && parser.isSet(options.report)) {
-        printError(tr("--table and --report cannot be given together."));
+    if (chosen > 1) {
+        printError(tr("--table, --report and --columns cannot be given together."));
         return CannotRead;
     }
 
     QStringList paths = parser.positionalArguments();
     if (paths.isEmpty())
         paths.append(QStringLiteral("-"));
+    if (parser.isSet(options.columns))
+        return printColumns(paths);
     const vorlind::FilesTally files = vorlind::tallyFilesInPieces(paths);
     if (!files.error.isEmpty()) {
         printError(files.error);

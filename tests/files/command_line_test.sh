@@ -14,6 +14,11 @@ printf 'Year,Amount\r\n2024,17.5\r\n"1,234.50",9\r\n' > "$work/cells.CSV" # digi
 printf 'no digits here\n' > "$work/words.txt"
 printf 'PK\003\004\000\000binary' > "$work/archive.zip"
 mkdir "$work/folder"
+# Quoted cells with commas and a line break, CR LF: dates 2 3 5 2 4 1, amounts 1 1, notes 2.
+printf 'Date,Amount,Note\r\n2024-03-05,"1,234.50",paid\r\n2024-04-01,17.5,"late, 2\r\ndays"\r\n' > "$work/ledger.csv"
+printf 'Q1\tQ2\n5\t6\n7\n' > "$work/quarters.tsv"  # a header with digits is data; a ragged row
+printf 'Name\tAmount\nbolt\t5\n' > "$work/parts.tsv"   # a column with no number
+printf 'Name\tKind\nbolt\tsteel\n' > "$work/words.tsv"
 
 # check NAME EXPECTED_STATUS STDOUT_PATTERN STDERR_PATTERN STDIN_FILE -- ARGS...
 # Patterns are extended regular expressions; "" means "must be empty".
@@ -62,7 +67,20 @@ check folder_is_status_2 2 "" "$work/folder: it is a folder" /dev/null -- --repo
 check binary_is_status_2 2 "" "archive.zip: it is not a text file" /dev/null -- --table "$work/archive.zip"
 check unknown_option_is_status_2 2 "" "Unknown option" /dev/null -- --tabel "$work/amounts.txt"
 check table_and_report_together_is_status_2 2 "" "together" /dev/null -- --table --report "$work/amounts.txt"
+check columns_first_row 0 "^1${T}Date${T}6${T}0\.[0-9]{4}${T}[a-z ]+${T}[0-9]+\.[0-9]{2}${T}[01]\.[0-9]{4}${T}weak$" "" /dev/null -- --columns "$work/ledger.csv"
+check columns_quoted_commas_one_cell 0 "^2${T}Amount${T}2${T}" "" /dev/null -- --columns "$work/ledger.csv"
+check columns_line_break_in_a_cell 0 "^3${T}Note${T}1${T}" "" /dev/null -- --columns "$work/ledger.csv"
+[[ $("$vorlind" --columns "$work/ledger.csv" | wc -l) == 3 ]] || { echo "FAIL columns_one_row_a_column"; failures=$((failures + 1)); }
+check columns_header_with_digits 0 "^1${T}Column 1${T}3${T}" "" /dev/null -- --columns "$work/quarters.tsv"
+check columns_ragged 0 "^2${T}Column 2${T}2${T}" "" /dev/null -- --columns "$work/quarters.tsv"
+check columns_with_no_number 0 "^1${T}Name${T}0${T}${T}${T}${T}${T}no numbers$" "" /dev/null -- --columns "$work/parts.tsv"
+check columns_of_files_together 0 "^2${T}Amount${T}3${T}" "" /dev/null -- --columns "$work/parts.tsv" "$work/quarters.tsv"
+check columns_from_stdin 0 "^2${T}Amount${T}1${T}" "" "$work/parts.tsv" -- --columns
+check columns_no_numbers_is_status_1 1 "" "^No numbers found$" /dev/null -- --columns "$work/words.tsv"
+check columns_missing_file_is_status_2 2 "" "absent.csv: there is no such file" /dev/null -- --columns "$work/absent.csv"
+check columns_and_table_together_is_status_2 2 "" "together" /dev/null -- --columns --table "$work/ledger.csv"
 check help 0 "--table" "" /dev/null -- --help
+check help_lists_columns 0 "--columns" "" /dev/null -- --help
 check help_says_the_statuses 0 "Exit status" "" /dev/null -- --help
 check version 0 "^vorlind [0-9]+\.[0-9]+\.[0-9]+$" "" /dev/null -- --version
 # Output is the same whatever the locale: numbers with a full stop.

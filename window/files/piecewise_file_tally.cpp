@@ -1,5 +1,6 @@
 #include "window/files/piecewise_file_tally.h"
 
+#include "analysis/columns/column_scan.h"
 #include "analysis/scan/piecewise_scan.h"
 #include "window/files/csv_to_tabs.h"
 #include "window/files/file_opening.h"
@@ -20,8 +21,9 @@ namespace {
 // UTF-16 from the piece in `bytes` on (its byte-order mark skipped), decoded
 // a piece at a time; a code unit or a surrogate pair cut by a piece boundary
 // is carried by the decoder.
+template <typename Scan>
 QString tallyUtf16(QFile& file, const QString& path, bool csv, QStringConverter::Encoding encoding, char* bytes,
-                   qsizetype filled, PiecewiseScan& scan)
+                   qsizetype filled, Scan& scan)
 {
     QStringDecoder decoder(encoding);
     const auto units = std::make_unique<char16_t[]>(static_cast<std::size_t>(TallyPieceBytes / 2 + 2));
@@ -47,9 +49,10 @@ QString tallyUtf16(QFile& file, const QString& path, bool csv, QStringConverter:
     }
 }
 
-} // namespace
-
-QString tallyFileInPieces(const QString& path, PiecewiseScan& scan)
+// Any scan with feed() for bytes and UTF-16 and endText(): the leading
+// digits of the whole text, or of every column.
+template <typename Scan>
+QString tallyInPieces(const QString& path, Scan& scan)
 {
     QFile file;
     if (const QString problem = FileOpening::open(file, path); !problem.isEmpty())
@@ -98,6 +101,18 @@ QString tallyFileInPieces(const QString& path, PiecewiseScan& scan)
             return {};
         feed(bytes, bytes + got);
     }
+}
+
+} // namespace
+
+QString tallyFileInPieces(const QString& path, PiecewiseScan& scan)
+{
+    return tallyInPieces(path, scan);
+}
+
+QString tallyFileInPieces(const QString& path, ColumnScan& scan)
+{
+    return tallyInPieces(path, scan);
 }
 
 FilesTally tallyFilesInPieces(const QStringList& paths)

@@ -7,6 +7,7 @@
 
 namespace vorlind {
 
+class ColumnScan;
 class PiecewiseScan;
 
 // The leading digits of a file that need never sit in memory whole, for the
@@ -25,6 +26,8 @@ inline constexpr qsizetype TallyPieceBytes = qsizetype{256} << 10;
 // gives an empty string, or the message naming the path and why it cannot be
 // read. A number does not run on from one file into the next.
 [[nodiscard]] QString tallyFileInPieces(const QString& path, PiecewiseScan& scan);
+// The same read, every column's leading digits (as cells, a CSV file too).
+[[nodiscard]] QString tallyFileInPieces(const QString& path, ColumnScan& scan);
 
 // All the files together, stopping at the first that cannot be read.
 struct FilesTally {

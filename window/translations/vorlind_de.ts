@@ -342,6 +342,89 @@
     </message>
 </context>
 <context>
+    <name>vorlind::ColumnsModel</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>no numbers</source>
+        <translation>keine Zahlen</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <comment>the verdict on a column of fewer than 300 values</comment>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>consistent</source>
+        <translation>vereinbar</translation>
+    </message>
+    <message>
+        <source>departs</source>
+        <translation>weicht ab</translation>
+    </message>
+    <message>
+        <source>&lt; %1</source>
+        <translation>&lt; %1</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <comment>fewer than 300 values</comment>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Actual shares, digits 1 to 9: %1</source>
+        <translation>Tatsächliche Anteile, Ziffern 1 bis 9: %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <comment>the column&apos;s number</comment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>MAD</source>
+        <translation>MAD</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Chi-square p</source>
+        <translation>Chi-Quadrat p</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov</source>
+        <translation>Kolmogorov-Smirnov</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <comment>the header of the mark on columns of fewer than 300 values</comment>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation>Anteile</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::FileOpener</name>
     <message numerus="yes">
         <source>%n files</source>

@@ -342,6 +342,89 @@
     </message>
 </context>
 <context>
+    <name>vorlind::ColumnsModel</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>no numbers</source>
+        <translation>sin números</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <comment>the verdict on a column of fewer than 300 values</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>consistent</source>
+        <translation>compatible</translation>
+    </message>
+    <message>
+        <source>departs</source>
+        <translation>se aparta</translation>
+    </message>
+    <message>
+        <source>&lt; %1</source>
+        <translation>&lt; %1</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <comment>fewer than 300 values</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Actual shares, digits 1 to 9: %1</source>
+        <translation>Proporciones reales, dígitos 1 a 9: %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <comment>the column&apos;s number</comment>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>MAD</source>
+        <translation>MAD</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Chi-square p</source>
+        <translation>Chi-cuadrado p</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov</source>
+        <translation>Kolmogorov-Smirnov</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <comment>the header of the mark on columns of fewer than 300 values</comment>
+        <translation>Débil</translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation>Proporciones</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::FileOpener</name>
     <message numerus="yes">
         <source>%n files</source>

@@ -342,6 +342,89 @@
     </message>
 </context>
 <context>
+    <name>vorlind::ColumnsModel</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>no numbers</source>
+        <translation>aucun nombre</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <comment>the verdict on a column of fewer than 300 values</comment>
+        <translation>fragile</translation>
+    </message>
+    <message>
+        <source>consistent</source>
+        <translation>compatible</translation>
+    </message>
+    <message>
+        <source>departs</source>
+        <translation>s’écarte</translation>
+    </message>
+    <message>
+        <source>&lt; %1</source>
+        <translation>&lt; %1</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <comment>fewer than 300 values</comment>
+        <translation>fragile</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Actual shares, digits 1 to 9: %1</source>
+        <translation>Parts réelles, chiffres 1 à 9&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <comment>the column&apos;s number</comment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>MAD</source>
+        <translation>MAD</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Chi-square p</source>
+        <translation>Khi-deux p</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov</source>
+        <translation>Kolmogorov-Smirnov</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <comment>the header of the mark on columns of fewer than 300 values</comment>
+        <translation>Fragile</translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation>Parts</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::FileOpener</name>
     <message numerus="yes">
         <source>%n files</source>

@@ -1,0 +1,61 @@
+#include "window/report/column_rows.h"
+
+#include <array>
+#include <charconv>
+
+namespace vorlind {
+
+namespace {
+
+// Fixed-point with a full stop, independent of the C locale.
+[[nodiscard]] std::string fixed(double value, int decimals)
+{
+    std::array<char, 64> buffer{};
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    if (error != std::errc{})
+        return "?";
+    return std::string(buffer.data(), end);
+}
+
+} // namespace
+
+std::string_view verdictWord(ColumnVerdict verdict) noexcept
+{
+    switch (verdict) {
+    case ColumnVerdict::NoNumbers:
+        return "no numbers";
+    case ColumnVerdict::Weak:
+        return "weak";
+    case ColumnVerdict::Consistent:
+        return "consistent";
+    case ColumnVerdict::Departs:
+        return "departs";
+    }
+    return {};
+}
+
+std::string plainColumnName(const ColumnFigures& column)
+{
+    return column.header.empty() ? "Column " + std::to_string(column.number) : column.header;
+}
+
+std::string plainColumnRows(const std::vector<ColumnFigures>& columns)
+{
+    std::string text;
+    for (const ColumnFigures& column : columns) {
+        text += std::to_string(column.number) + '\t' + plainColumnName(column) + '\t' +
+            std::to_string(column.tally.total) + '\t';
+        if (column.hasNumbers()) {
+            const FitStatistics& fit = column.fit;
+            text += fixed(fit.meanAbsoluteDeviation, 4) + '\t' + std::string(describe(fit.band)) + '\t' +
+                fixed(fit.chiSquare, 2) + '\t' + fixed(fit.chiSquarePValue, 4) + '\t';
+        } else {
+            text += "\t\t\t\t";
+        }
+        text += std::string(verdictWord(column.verdict())) + '\n';
+    }
+    return text;
+}
+
+} // namespace vorlind
