@@ -11,6 +11,7 @@
 #include "window/chart/bin_chart.h"
 #include "window/chart_details.h"
 #include "window/chart_saving.h"
+#include "window/columns/columns_window.h"
 #include "window/file_opener.h"
 #include "window/files/pasted_text.h"
 #include "window/files/text_file_loader.h"
@@ -248,7 +249,12 @@ void Form1::wireTextCommands()
     pasteAsTableAction_ = new QAction(tr("Paste as Table"), textBox_);
     pasteAsTableAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(pasteAsTableAction_, &QAction::triggered, this, &Form1::pasteAsTableClick);
-    for (QAction* action : {analyseSelectionAction_, pasteAsTableAction_}) {
+    columnsWindow_ = new ColumnsWindow(textBox_, this);
+    connect(columnsWindow_, &ColumnsWindow::columnChosen, this, &Form1::analyseColumnClick);
+    analyseEveryColumnAction_ = new QAction(tr("Analyse Every Column"), textBox_);
+    analyseEveryColumnAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    connect(analyseEveryColumnAction_, &QAction::triggered, columnsWindow_, &ColumnsWindow::analyseText);
+    for (QAction* action : {analyseSelectionAction_, analyseEveryColumnAction_, pasteAsTableAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         textBox_->addAction(action);
     }
@@ -348,6 +354,21 @@ void Form1::analyseSelectionClick()
         return;
     }
     analyse(std::move(part));
+}
+
+void Form1::analyseColumnClick(qsizetype cellIndex)
+{
+    // The cursor into the column's first cell, then Select Column from there.
+    const QString whole = textBox_->text();
+    const std::vector<CellRange> cells = cellColumn(utf16View(whole), static_cast<std::size_t>(cellIndex));
+    if (cells.empty())
+        return;
+    const auto start = static_cast<qsizetype>(cells.front().begin);
+    textBox_->setSelection(start, start);
+    textBox_->selectColumn();
+    analyseSelectionClick();
+    raise();
+    activateWindow();
 }
 
 // Paste as Table: the clipboard's text read as a comma-separated file is,
@@ -639,6 +660,7 @@ void Form1::fillChartMenu(QMenu* menu, int bin, bool fromKeyboard)
     chartDetails_->addMenuItems(menu);
     menu->addSeparator();
     chartSaving_->addMenuItems(menu);
+    menu->addAction(analyseEveryColumnAction_);
     if (fromKeyboard)
         numberFinder_->addFindItems(menu);
     numberFinder_->addMenuItems(menu, bin >= 0 ? bin + FirstDigit : 0);
