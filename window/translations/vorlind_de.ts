@@ -25,6 +25,61 @@
     </message>
 </context>
 <context>
+    <name>ColumnsTexts</name>
+    <message>
+        <source>No.</source>
+        <comment>the column&apos;s number</comment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>MAD</source>
+        <translation>MAD</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Chi-Quadrat</translation>
+    </message>
+    <message>
+        <source>Chi-square p</source>
+        <translation>Chi-Quadrat p</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov</source>
+        <translation>Kolmogorov-Smirnov</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leading digits of every column against the logarithmic law: %n column(s)</source>
+        <translation>
+            <numerusform>Führende Ziffern jeder Spalte gegen das logarithmische Gesetz: %n Spalte</numerusform>
+            <numerusform>Führende Ziffern jeder Spalte gegen das logarithmische Gesetz: %n Spalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1, %2: %3</source>
+        <translation>Spalte %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>No numbers found</source>
+        <translation>Keine Zahlen gefunden</translation>
+    </message>
+</context>
+<context>
     <name>FileOpening</name>
     <message>
         <source>standard input</source>
@@ -425,6 +480,107 @@
     </message>
 </context>
 <context>
+    <name>vorlind::ColumnsWindow</name>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>The text has changed since: this table is of the text before. Press F5 to analyse it again.</source>
+        <translation>Der Text hat sich seither geändert: Diese Tabelle gilt für den Text davor. F5 analysiert ihn erneut.</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Save Table As...</source>
+        <translation>Tabelle speichern unter...</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Bericht kopieren</translation>
+    </message>
+    <message>
+        <source>Save Report As...</source>
+        <translation>Bericht speichern unter...</translation>
+    </message>
+    <message>
+        <source>Analyse Again</source>
+        <translation>Erneut analysieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No columns: the text has no tab-separated cells</source>
+        <translation>Keine Spalten: Der Text hat keine durch Tabulatoren getrennten Zellen</translation>
+    </message>
+    <message>
+        <source>Analysing every column...</source>
+        <translation>Jede Spalte wird analysiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s), the worst first when sorted by MAD. Enter or a double-click analyses a column in the main window.</source>
+        <translation>
+            <numerusform>%n Spalte, nach MAD sortiert die schlechteste zuerst. Eingabe oder ein Doppelklick analysiert eine Spalte im Hauptfenster.</numerusform>
+            <numerusform>%n Spalten, nach MAD sortiert die schlechteste zuerst. Eingabe oder ein Doppelklick analysiert eine Spalte im Hauptfenster.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s) analysed</source>
+        <translation>
+            <numerusform>%n Spalte analysiert</numerusform>
+            <numerusform>%n Spalten analysiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>table copied</source>
+        <translation>Tabelle kopiert</translation>
+    </message>
+    <message>
+        <source>report copied</source>
+        <translation>Bericht kopiert</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Tabelle speichern unter</translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation>spalten</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>table saved</source>
+        <translation>Tabelle gespeichert</translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation>Bericht speichern unter</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Reiner Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>report saved</source>
+        <translation>Bericht gespeichert</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>%1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::FileOpener</name>
     <message numerus="yes">
         <source>%n files</source>
@@ -523,6 +679,10 @@
     <message>
         <source>Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file as .csv reads them apart.</source>
         <translation>Kommas verbinden hier Ziffern aus kommagetrennten Zellen: „Als Tabelle einfügen“ (%1) oder das Öffnen der Datei als .csv liest sie getrennt.</translation>
+    </message>
+    <message>
+        <source>Analyse Every Column</source>
+        <translation>Jede Spalte analysieren</translation>
     </message>
 </context>
 <context>

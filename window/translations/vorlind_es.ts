@@ -25,6 +25,61 @@
     </message>
 </context>
 <context>
+    <name>ColumnsTexts</name>
+    <message>
+        <source>No.</source>
+        <comment>the column&apos;s number</comment>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>MAD</source>
+        <translation>MAD</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Chi-cuadrado</translation>
+    </message>
+    <message>
+        <source>Chi-square p</source>
+        <translation>Chi-cuadrado p</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov</source>
+        <translation>Kolmogorov-Smirnov</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leading digits of every column against the logarithmic law: %n column(s)</source>
+        <translation>
+            <numerusform>Primeros dígitos de cada columna frente a la ley logarítmica: %n columna</numerusform>
+            <numerusform>Primeros dígitos de cada columna frente a la ley logarítmica: %n columnas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1, %2: %3</source>
+        <translation>Columna %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>No numbers found</source>
+        <translation>No se encontraron números</translation>
+    </message>
+</context>
+<context>
     <name>FileOpening</name>
     <message>
         <source>standard input</source>
@@ -425,6 +480,107 @@
     </message>
 </context>
 <context>
+    <name>vorlind::ColumnsWindow</name>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>The text has changed since: this table is of the text before. Press F5 to analyse it again.</source>
+        <translation>El texto ha cambiado desde entonces: esta tabla es del texto anterior. F5 lo analiza de nuevo.</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copiar tabla</translation>
+    </message>
+    <message>
+        <source>Save Table As...</source>
+        <translation>Guardar tabla como...</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Copiar informe</translation>
+    </message>
+    <message>
+        <source>Save Report As...</source>
+        <translation>Guardar informe como...</translation>
+    </message>
+    <message>
+        <source>Analyse Again</source>
+        <translation>Analizar de nuevo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No columns: the text has no tab-separated cells</source>
+        <translation>No hay columnas: el texto no tiene celdas separadas por tabuladores</translation>
+    </message>
+    <message>
+        <source>Analysing every column...</source>
+        <translation>Analizando cada columna...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s), the worst first when sorted by MAD. Enter or a double-click analyses a column in the main window.</source>
+        <translation>
+            <numerusform>%n columna, la peor primero al ordenar por MAD. Intro o un doble clic analiza una columna en la ventana principal.</numerusform>
+            <numerusform>%n columnas, la peor primero al ordenar por MAD. Intro o un doble clic analiza una columna en la ventana principal.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s) analysed</source>
+        <translation>
+            <numerusform>%n columna analizada</numerusform>
+            <numerusform>%n columnas analizadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>table copied</source>
+        <translation>tabla copiada</translation>
+    </message>
+    <message>
+        <source>report copied</source>
+        <translation>informe copiado</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Guardar tabla como</translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation>columnas</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>table saved</source>
+        <translation>tabla guardada</translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation>Guardar informe como</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Texto sin formato (*.txt)</translation>
+    </message>
+    <message>
+        <source>report saved</source>
+        <translation>informe guardado</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>No se puede guardar %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::FileOpener</name>
     <message numerus="yes">
         <source>%n files</source>
@@ -523,6 +679,10 @@
     <message>
         <source>Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file as .csv reads them apart.</source>
         <translation>Aquí las comas unen dígitos de celdas separadas por comas: «Pegar como tabla» (%1) o abrir el archivo como .csv los lee por separado.</translation>
+    </message>
+    <message>
+        <source>Analyse Every Column</source>
+        <translation>Analizar cada columna</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,61 @@
     </message>
 </context>
 <context>
+    <name>ColumnsTexts</name>
+    <message>
+        <source>No.</source>
+        <comment>the column&apos;s number</comment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>MAD</source>
+        <translation>MAD</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Khi-deux</translation>
+    </message>
+    <message>
+        <source>Chi-square p</source>
+        <translation>Khi-deux p</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-Smirnov</source>
+        <translation>Kolmogorov-Smirnov</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leading digits of every column against the logarithmic law: %n column(s)</source>
+        <translation>
+            <numerusform>Premiers chiffres de chaque colonne face à la loi logarithmique : %n colonne</numerusform>
+            <numerusform>Premiers chiffres de chaque colonne face à la loi logarithmique : %n colonnes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1, %2: %3</source>
+        <translation>Colonne %1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>No numbers found</source>
+        <translation>Aucun nombre trouvé</translation>
+    </message>
+</context>
+<context>
     <name>FileOpening</name>
     <message>
         <source>standard input</source>
@@ -425,6 +480,107 @@
     </message>
 </context>
 <context>
+    <name>vorlind::ColumnsWindow</name>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>The text has changed since: this table is of the text before. Press F5 to analyse it again.</source>
+        <translation>Le texte a changé depuis : ce tableau est celui du texte d’avant. F5 l’analyse à nouveau.</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copier le tableau</translation>
+    </message>
+    <message>
+        <source>Save Table As...</source>
+        <translation>Enregistrer le tableau sous...</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Copier le rapport</translation>
+    </message>
+    <message>
+        <source>Save Report As...</source>
+        <translation>Enregistrer le rapport sous...</translation>
+    </message>
+    <message>
+        <source>Analyse Again</source>
+        <translation>Analyser à nouveau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No columns: the text has no tab-separated cells</source>
+        <translation>Aucune colonne : le texte n’a pas de cellules séparées par des tabulations</translation>
+    </message>
+    <message>
+        <source>Analysing every column...</source>
+        <translation>Analyse de chaque colonne...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s), the worst first when sorted by MAD. Enter or a double-click analyses a column in the main window.</source>
+        <translation>
+            <numerusform>%n colonne, la pire en premier si triée par MAD. Entrée ou un double-clic analyse une colonne dans la fenêtre principale.</numerusform>
+            <numerusform>%n colonnes, la pire en premier si triées par MAD. Entrée ou un double-clic analyse une colonne dans la fenêtre principale.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s) analysed</source>
+        <translation>
+            <numerusform>%n colonne analysée</numerusform>
+            <numerusform>%n colonnes analysées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>table copied</source>
+        <translation>tableau copié</translation>
+    </message>
+    <message>
+        <source>report copied</source>
+        <translation>rapport copié</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Enregistrer le tableau sous</translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation>colonnes</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>table saved</source>
+        <translation>tableau enregistré</translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation>Enregistrer le rapport sous</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Texte brut (*.txt)</translation>
+    </message>
+    <message>
+        <source>report saved</source>
+        <translation>rapport enregistré</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>vorlind::FileOpener</name>
     <message numerus="yes">
         <source>%n files</source>
@@ -523,6 +679,10 @@
     <message>
         <source>Commas here join digits of comma-separated cells: Paste as Table (%1) or opening the file as .csv reads them apart.</source>
         <translation>Ici, des virgules soudent les chiffres de cellules séparées par des virgules&#xa0;: «&#xa0;Coller comme tableau&#xa0;» (%1) ou l’ouverture du fichier en .csv les lit séparément.</translation>
+    </message>
+    <message>
+        <source>Analyse Every Column</source>
+        <translation>Analyser chaque colonne</translation>
     </message>
 </context>
 <context>
