@@ -254,7 +254,7 @@ void Form1::wireTextCommands()
     analyseEveryColumnAction_ = new QAction(tr("Analyse Every Column"), textBox_);
     analyseEveryColumnAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(analyseEveryColumnAction_, &QAction::triggered, columnsWindow_, &ColumnsWindow::analyseText);
-    for (QAction* action : {analyseSelectionAction_, analyseEveryColumnAction_, pasteAsTableAction_}) {
+    for (QAction* action : {analyseSelectionAction_, pasteAsTableAction_, analyseEveryColumnAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         textBox_->addAction(action);
     }
@@ -660,7 +660,9 @@ void Form1::fillChartMenu(QMenu* menu, int bin, bool fromKeyboard)
     chartDetails_->addMenuItems(menu);
     menu->addSeparator();
     chartSaving_->addMenuItems(menu);
-    menu->addAction(analyseEveryColumnAction_);
+    menu->addAction(analyseEveryColumnAction_->text() + u'\t' +
+                        analyseEveryColumnAction_->shortcut().toString(QKeySequence::NativeText),
+                    analyseEveryColumnAction_, &QAction::trigger);
     if (fromKeyboard)
         numberFinder_->addFindItems(menu);
     numberFinder_->addMenuItems(menu, bin >= 0 ? bin + FirstDigit : 0);

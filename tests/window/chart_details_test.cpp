@@ -96,7 +96,7 @@ TEST_F(ChartDetailsTest, MenuCopiesTheTableAsColumnsAndTheChartAsAPicture)
     EXPECT_EQ(offered,
               QStringList({"Copy Chart", "Copy Table", "Copy Report", "Save Chart As...\tCtrl+S",
                            "Save Table As...\tCtrl+Shift+S", "Save Report As...\tCtrl+Shift+R",
-                           "Copy Numbers Leading with 4"}));
+                           "Analyse Every Column\tCtrl+Shift+E", "Copy Numbers Leading with 4"}));
 
     const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 10);
@@ -237,6 +237,7 @@ TEST_F(ChartDetailsTest, MenuKeysOnTheButtonsOpenTheChartsMenu)
                              "Save Chart As...\tCtrl+S",
                              "Save Table As...\tCtrl+Shift+S",
                              "Save Report As...\tCtrl+Shift+R",
+                             "Analyse Every Column\tCtrl+Shift+E",
                              ""};
     for (int d = 1; d <= 9; ++d)
         fromKeyboard << QStringLiteral("Find Numbers Leading with %1\tCtrl+%1").arg(d);

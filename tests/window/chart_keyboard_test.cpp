@@ -318,11 +318,11 @@ TEST_F(ChartKeyboardTest, TheKeyboardMenuOffersEveryDigitAndCopyIsConfirmed)
         menu->close();
     });
     QTest::keyClick(chart(), Qt::Key_F10, Qt::ShiftModifier);
-    ASSERT_EQ(texts.size(), 3 + 3 + 9 + 1) << texts.join(u'|').toStdString();
+    ASSERT_EQ(texts.size(), 3 + 3 + 1 + 9 + 1) << texts.join(u'|').toStdString();
     EXPECT_EQ(texts[0], "Copy Chart");
-    EXPECT_TRUE(texts[6].startsWith("Find Numbers Leading with 1\t")) << texts[6].toStdString();
-    EXPECT_TRUE(texts[14].startsWith("Find Numbers Leading with 9\t"));
-    EXPECT_EQ(texts[15], "Copy Numbers Leading with 1");
+    EXPECT_TRUE(texts[7].startsWith("Find Numbers Leading with 1\t")) << texts[7].toStdString();
+    EXPECT_TRUE(texts[15].startsWith("Find Numbers Leading with 9\t"));
+    EXPECT_EQ(texts[16], "Copy Numbers Leading with 1");
 }
 
 TEST_F(ChartKeyboardTest, AClickOnGoOrResetLeavesTheKeysInTheTextBox)
