@@ -43,7 +43,7 @@ QString ColumnsTexts::report(const std::vector<const ColumnFigures*>& columns) c
 {
     const ColumnsModel words(nullptr, locale_);
     const FitWording wording(locale_);
-    QString text = tr("Leading digits of every column against the logarithmic law: %n column(s)", nullptr,
+    QString text = tr("Leading digits of every column against the logarithmic law: %n columns", nullptr,
                       static_cast<int>(columns.size())) +
         u'\n';
     for (const ColumnFigures* column : columns) {

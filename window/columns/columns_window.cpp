@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -29,6 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace vorlind {
@@ -63,7 +66,7 @@ ColumnsWindow::ColumnsWindow(const textbox::TextBox* text, QWidget* owner)
 
     const QFontMetrics metrics = fontMetrics();
     resize(110 * metrics.averageCharWidth(), 22 * metrics.height());
-    restoreGeometry(settings().value(GeometryKey).toByteArray());
+    sized_ = restoreGeometry(settings().value(GeometryKey).toByteArray());
 }
 
 ColumnsWindow::~ColumnsWindow()
@@ -221,15 +224,24 @@ void ColumnsWindow::showColumns(TextColumns columns)
     model_->setColumns(std::move(columns.columns));
     table_->resizeColumnsToContents();
     staleNote_->setVisible(text_->revision() != shownRevision_);
-    summary_->setText(tr("%n column(s), the worst first when sorted by MAD. Enter or a double-click analyses a "
+    summary_->setText(tr("%n columns, the worst first when sorted by MAD. Enter or a double-click analyses a "
                          "column in the main window.",
                          nullptr, count));
     table_->setCurrentIndex(sorted_->index(0, 0));
+    if (!sized_) {
+        // The first time, wide enough for every figure, as the screen allows.
+        sized_ = true;
+        const int wide = table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width() +
+            2 * table_->frameWidth() + layout()->contentsMargins().left() + layout()->contentsMargins().right();
+        const QScreen* screen = owner_->screen();
+        const int most = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : wide;
+        resize(std::max(width(), std::min(wide, most)), height());
+    }
     show();
     raise();
     activateWindow();
     table_->setFocus();
-    announcer_->say(tr("%n column(s) analysed", nullptr, count));
+    announcer_->say(tr("%n columns analysed", nullptr, count));
 }
 
 // After an edit, a paste or a new file the table stays, marked as the text's

@@ -95,7 +95,8 @@ private:
     QLabel* staleNote_ = nullptr;
     QLabel* summary_ = nullptr;
     Announcer* announcer_ = nullptr;
-    QString folder_; // where the last file was saved
+    QString folder_;     // where the last file was saved
+    bool sized_ = false; // the size remembered, or made to fit the first table
 
     // The analysis under way, off the event thread.
     QThread* reader_ = nullptr;

@@ -63,13 +63,6 @@
         <source>Verdict</source>
         <translation>Urteil</translation>
     </message>
-    <message numerus="yes">
-        <source>Leading digits of every column against the logarithmic law: %n column(s)</source>
-        <translation>
-            <numerusform>Führende Ziffern jeder Spalte gegen das logarithmische Gesetz: %n Spalte</numerusform>
-            <numerusform>Führende Ziffern jeder Spalte gegen das logarithmische Gesetz: %n Spalten</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Column %1, %2: %3</source>
         <translation>Spalte %1, %2: %3</translation>
@@ -77,6 +70,13 @@
     <message>
         <source>No numbers found</source>
         <translation>Keine Zahlen gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leading digits of every column against the logarithmic law: %n columns</source>
+        <translation>
+            <numerusform>Führende Ziffern jeder Spalte gegen das logarithmische Gesetz: %n Spalte</numerusform>
+            <numerusform>Führende Ziffern jeder Spalte gegen das logarithmische Gesetz: %n Spalten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -525,20 +525,6 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message numerus="yes">
-        <source>%n column(s), the worst first when sorted by MAD. Enter or a double-click analyses a column in the main window.</source>
-        <translation>
-            <numerusform>%n Spalte, nach MAD sortiert die schlechteste zuerst. Eingabe oder ein Doppelklick analysiert eine Spalte im Hauptfenster.</numerusform>
-            <numerusform>%n Spalten, nach MAD sortiert die schlechteste zuerst. Eingabe oder ein Doppelklick analysiert eine Spalte im Hauptfenster.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n column(s) analysed</source>
-        <translation>
-            <numerusform>%n Spalte analysiert</numerusform>
-            <numerusform>%n Spalten analysiert</numerusform>
-        </translation>
-    </message>
     <message>
         <source>table copied</source>
         <translation>Tabelle kopiert</translation>
@@ -578,6 +564,20 @@
     <message>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns, the worst first when sorted by MAD. Enter or a double-click analyses a column in the main window.</source>
+        <translation>
+            <numerusform>%n Spalte, nach MAD sortiert die schlechteste zuerst. Eingabe oder ein Doppelklick analysiert eine Spalte im Hauptfenster.</numerusform>
+            <numerusform>%n Spalten, nach MAD sortiert die schlechteste zuerst. Eingabe oder ein Doppelklick analysiert eine Spalte im Hauptfenster.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns analysed</source>
+        <translation>
+            <numerusform>%n Spalte analysiert</numerusform>
+            <numerusform>%n Spalten analysiert</numerusform>
+        </translation>
     </message>
 </context>
 <context>

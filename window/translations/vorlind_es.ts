@@ -63,13 +63,6 @@
         <source>Verdict</source>
         <translation>Veredicto</translation>
     </message>
-    <message numerus="yes">
-        <source>Leading digits of every column against the logarithmic law: %n column(s)</source>
-        <translation>
-            <numerusform>Primeros dígitos de cada columna frente a la ley logarítmica: %n columna</numerusform>
-            <numerusform>Primeros dígitos de cada columna frente a la ley logarítmica: %n columnas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Column %1, %2: %3</source>
         <translation>Columna %1, %2: %3</translation>
@@ -77,6 +70,13 @@
     <message>
         <source>No numbers found</source>
         <translation>No se encontraron números</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leading digits of every column against the logarithmic law: %n columns</source>
+        <translation>
+            <numerusform>Primeros dígitos de cada columna frente a la ley logarítmica: %n columna</numerusform>
+            <numerusform>Primeros dígitos de cada columna frente a la ley logarítmica: %n columnas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -525,20 +525,6 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message numerus="yes">
-        <source>%n column(s), the worst first when sorted by MAD. Enter or a double-click analyses a column in the main window.</source>
-        <translation>
-            <numerusform>%n columna, la peor primero al ordenar por MAD. Intro o un doble clic analiza una columna en la ventana principal.</numerusform>
-            <numerusform>%n columnas, la peor primero al ordenar por MAD. Intro o un doble clic analiza una columna en la ventana principal.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n column(s) analysed</source>
-        <translation>
-            <numerusform>%n columna analizada</numerusform>
-            <numerusform>%n columnas analizadas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>table copied</source>
         <translation>tabla copiada</translation>
@@ -578,6 +564,20 @@
     <message>
         <source>Cannot save %1: %2.</source>
         <translation>No se puede guardar %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns, the worst first when sorted by MAD. Enter or a double-click analyses a column in the main window.</source>
+        <translation>
+            <numerusform>%n columna, la peor primero al ordenar por MAD. Intro o un doble clic analiza una columna en la ventana principal.</numerusform>
+            <numerusform>%n columnas, la peor primero al ordenar por MAD. Intro o un doble clic analiza una columna en la ventana principal.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns analysed</source>
+        <translation>
+            <numerusform>%n columna analizada</numerusform>
+            <numerusform>%n columnas analizadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

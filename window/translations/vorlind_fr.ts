@@ -63,13 +63,6 @@
         <source>Verdict</source>
         <translation>Verdict</translation>
     </message>
-    <message numerus="yes">
-        <source>Leading digits of every column against the logarithmic law: %n column(s)</source>
-        <translation>
-            <numerusform>Premiers chiffres de chaque colonne face à la loi logarithmique : %n colonne</numerusform>
-            <numerusform>Premiers chiffres de chaque colonne face à la loi logarithmique : %n colonnes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Column %1, %2: %3</source>
         <translation>Colonne %1, %2 : %3</translation>
@@ -77,6 +70,13 @@
     <message>
         <source>No numbers found</source>
         <translation>Aucun nombre trouvé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leading digits of every column against the logarithmic law: %n columns</source>
+        <translation>
+            <numerusform>Premiers chiffres de chaque colonne face à la loi logarithmique : %n colonne</numerusform>
+            <numerusform>Premiers chiffres de chaque colonne face à la loi logarithmique : %n colonnes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -525,20 +525,6 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-    <message numerus="yes">
-        <source>%n column(s), the worst first when sorted by MAD. Enter or a double-click analyses a column in the main window.</source>
-        <translation>
-            <numerusform>%n colonne, la pire en premier si triée par MAD. Entrée ou un double-clic analyse une colonne dans la fenêtre principale.</numerusform>
-            <numerusform>%n colonnes, la pire en premier si triées par MAD. Entrée ou un double-clic analyse une colonne dans la fenêtre principale.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n column(s) analysed</source>
-        <translation>
-            <numerusform>%n colonne analysée</numerusform>
-            <numerusform>%n colonnes analysées</numerusform>
-        </translation>
-    </message>
     <message>
         <source>table copied</source>
         <translation>tableau copié</translation>
@@ -578,6 +564,20 @@
     <message>
         <source>Cannot save %1: %2.</source>
         <translation>Impossible d’enregistrer %1&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns, the worst first when sorted by MAD. Enter or a double-click analyses a column in the main window.</source>
+        <translation>
+            <numerusform>%n colonne, la pire en premier si triée par MAD. Entrée ou un double-clic analyse une colonne dans la fenêtre principale.</numerusform>
+            <numerusform>%n colonnes, la pire en premier si triées par MAD. Entrée ou un double-clic analyse une colonne dans la fenêtre principale.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns analysed</source>
+        <translation>
+            <numerusform>%n colonne analysée</numerusform>
+            <numerusform>%n colonnes analysées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
