@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace vorlind {
@@ -130,6 +132,34 @@ TEST_F(ColumnsWindowTest, CopyTableGivesTheRowsAsShownForASpreadsheet)
     EXPECT_TRUE(lines[1].startsWith("3\tCode\t1100\t")) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith("\tdeparts")) << lines[1].toStdString();
     EXPECT_EQ(lines[4], "1\tName\t0\t\t\t\t\t\tno numbers");
+}
+
+// The picture in each row: the law's shares in cyan beside the column's in
+// salmon; a column with no number has none.
+TEST_F(ColumnsWindowTest, EachRowWithNumbersShowsItsSharesBesideTheLaw)
+{
+    analyseEveryColumn(ledger());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->isVisible(); }));
+    table()->clearSelection(); // the selection's colours aside
+    table()->setCurrentIndex({});
+    const auto colours = [&](int row) {
+        const QModelIndex shares = table()->model()->index(row, ColumnsModel::Shares);
+        table()->scrollTo(shares);
+        const QRect cell = table()->visualRect(shares);
+        const QImage image = table()->viewport()->grab(cell).toImage();
+        bool cyan = false;
+        bool salmon = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                cyan = cyan || c == QColor(0, 255, 255);
+                salmon = salmon || c == QColor(255, 128, 128);
+            }
+        }
+        return std::pair{cyan, salmon};
+    };
+    EXPECT_EQ(colours(0), std::pair(true, true));   // Code
+    EXPECT_EQ(colours(3), std::pair(false, false)); // Name: no numbers
 }
 
 } // namespace
