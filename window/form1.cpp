@@ -15,6 +15,7 @@
 #include "window/chart_saving.h"
 #include "window/digittests/bin_finder.h"
 #include "window/digittests/digit_tests.h"
+#include "window/columns/columns_window.h"
 #include "window/file_opener.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
@@ -256,10 +257,15 @@ void Form1::wireTextCommands()
     pasteAsTableAction_ = new QAction(tr("Paste as Table"), textBox_);
     pasteAsTableAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(pasteAsTableAction_, &QAction::triggered, this, &Form1::pasteAsTableClick);
+    columnsWindow_ = new ColumnsWindow(textBox_, this);
+    connect(columnsWindow_, &ColumnsWindow::columnChosen, this, &Form1::analyseColumnClick);
+    analyseEveryColumnAction_ = new QAction(tr("Analyse Every Column"), textBox_);
+    analyseEveryColumnAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    connect(analyseEveryColumnAction_, &QAction::triggered, columnsWindow_, &ColumnsWindow::analyseText);
     auto* help = new QAction(tr("About Vorlind"), textBox_); // the keys and the figures (window/help)
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, [this] { HelpWindow::showFor(this); });
-    for (QAction* action : {analyseSelectionAction_, pasteAsTableAction_, help}) {
+    for (QAction* action : {analyseSelectionAction_, pasteAsTableAction_, analyseEveryColumnAction_, help}) {
         action->setShortcutContext(Qt::WindowShortcut);
         textBox_->addAction(action);
     }
@@ -366,6 +372,21 @@ void Form1::analyseSelectionClick()
         return;
     }
     analyse(std::move(part));
+}
+
+void Form1::analyseColumnClick(qsizetype cellIndex)
+{
+    // The cursor into the column's first cell, then Select Column from there.
+    const QString whole = textBox_->text();
+    const std::vector<CellRange> cells = cellColumn(utf16View(whole), static_cast<std::size_t>(cellIndex));
+    if (cells.empty())
+        return;
+    const auto start = static_cast<qsizetype>(cells.front().begin);
+    textBox_->setSelection(start, start);
+    textBox_->selectColumn();
+    analyseSelectionClick();
+    raise();
+    activateWindow();
 }
 
 // Paste as Table: the clipboard's text read as a comma-separated file is,
@@ -653,7 +674,11 @@ void Form1::fillChartMenu(QMenu* menu, int bin, bool fromKeyboard)
         numberFinder_->addFindItems(menu);
     numberFinder_->addMenuItems(menu, bin >= 0 ? bin + FirstDigit : 0);
     menu->addSeparator();
+    // The other windows over what was analysed.
     menu->addAction(digitTests_->openAction());
+    menu->addAction(analyseEveryColumnAction_->text() + u'\t' +
+                        analyseEveryColumnAction_->shortcut().toString(QKeySequence::NativeText),
+                    analyseEveryColumnAction_, &QAction::trigger);
 }
 
 bool Form1::isOverChart(const QPoint& formPosition) const

@@ -72,6 +72,7 @@ class ChartDetails;
 class BinChart;
 class ChartSaving;
 class DigitTests;
+class ColumnsWindow;
 class FileOpener;
 class NumberFinder;
 
@@ -149,6 +150,9 @@ private:
     // The text box's own commands: Analyse Selection and Paste as Table.
     void analyseSelectionClick();
     void pasteAsTableClick();
+    // From the Columns window: that column selected as Alt+C selects it, and
+    // analysed as Analyse Selection does, the window brought up.
+    void analyseColumnClick(qsizetype cellIndex);
 
     // Go's pipeline over what was chosen: the chart, or "No numbers found".
     void analyse(AnalysedPart part);
@@ -223,6 +227,9 @@ private:
     DigitArray<QShortcut*> digitKeys_{};
     QAction* analyseSelectionAction_ = nullptr;
     QAction* pasteAsTableAction_ = nullptr;
+    // Ctrl+Shift+E: every column of the text at once, in a window of its own.
+    QAction* analyseEveryColumnAction_ = nullptr;
+    ColumnsWindow* columnsWindow_ = nullptr;
 };
 
 } // namespace vorlind

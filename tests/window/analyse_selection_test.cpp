@@ -245,8 +245,8 @@ TEST_F(AnalyseSelectionTest, TheTextBoxMenuOffersBothCommandsAfterItsOwn)
     const qsizetype selectAll = items.indexOf(
         QStringLiteral("Select All\t%1").arg(QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText)));
     ASSERT_GE(selectAll, 0) << items.join(" | ").toStdString();
-    EXPECT_EQ(items.mid(selectAll + 1).first(3),
-              (QStringList{"Select &Column", "Analyse Selection", "Paste as Table"}));
+    EXPECT_EQ(items.mid(selectAll + 1).first(4),
+              (QStringList{"Select &Column", "Analyse Selection", "Paste as Table", "Analyse Every Column"}));
 
     text1()->setPlainText(Ledger);
     select(QStringLiteral("71 and 72"));

@@ -96,7 +96,7 @@ TEST_F(ChartDetailsTest, MenuCopiesTheTableAsColumnsAndTheChartAsAPicture)
     EXPECT_EQ(offered,
               QStringList({"Copy Chart", "Copy Table", "Copy Report", "Save Chart As...\tCtrl+S",
                            "Save Table As...\tCtrl+Shift+S", "Save Report As...\tCtrl+Shift+R",
-                           "Copy Numbers Leading with 4", "Digit Tests..."}));
+                           "Copy Numbers Leading with 4", "Digit Tests...", "Analyse Every Column\tCtrl+Shift+E"}));
 
     const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 10);
@@ -230,7 +230,7 @@ TEST_F(ChartDetailsTest, MenuKeysOnTheButtonsOpenTheChartsMenu)
     go(QStringLiteral("12 15 17 23 38"));
     // The copies, the saves, then (after a separator) every digit with its
     // key, since a menu from the keyboard points at no bar, and the Digit
-    // Tests window.
+    // Tests and Columns windows.
     QStringList fromKeyboard{"Copy Chart",
                              "Copy Table",
                              "Copy Report",
@@ -242,7 +242,8 @@ TEST_F(ChartDetailsTest, MenuKeysOnTheButtonsOpenTheChartsMenu)
     for (int d = 1; d <= 9; ++d)
         fromKeyboard << QStringLiteral("Find Numbers Leading with %1\tCtrl+%1").arg(d);
     fromKeyboard << ""
-                 << "Digit Tests...";
+                 << "Digit Tests..."
+                 << "Analyse Every Column\tCtrl+Shift+E";
     for (QWidget* button : {form.goButton(), form.resetButton()})
         for (const Press press : {shiftF10, menuKey})
             EXPECT_EQ(menuAfter(button, press), fromKeyboard) << button->objectName().toStdString() << ' ' << press.key;

@@ -318,12 +318,13 @@ TEST_F(ChartKeyboardTest, TheKeyboardMenuOffersEveryDigitAndCopyIsConfirmed)
         menu->close();
     });
     QTest::keyClick(chart(), Qt::Key_F10, Qt::ShiftModifier);
-    ASSERT_EQ(texts.size(), 3 + 3 + 9 + 1 + 1) << texts.join(u'|').toStdString();
+    ASSERT_EQ(texts.size(), 3 + 3 + 9 + 1 + 1 + 1) << texts.join(u'|').toStdString();
     EXPECT_EQ(texts[0], "Copy Chart");
     EXPECT_TRUE(texts[6].startsWith("Find Numbers Leading with 1\t")) << texts[6].toStdString();
     EXPECT_TRUE(texts[14].startsWith("Find Numbers Leading with 9\t"));
     EXPECT_EQ(texts[15], "Copy Numbers Leading with 1");
     EXPECT_EQ(texts[16], "Digit Tests...");
+    EXPECT_EQ(texts[17], "Analyse Every Column\tCtrl+Shift+E");
 }
 
 TEST_F(ChartKeyboardTest, AClickOnGoOrResetLeavesTheKeysInTheTextBox)

@@ -154,7 +154,7 @@ TEST_F(NumberFinderTest, MenuCopiesTheNumbersLeadingWithTheDigitUnderThePointer)
     EXPECT_EQ(openMenuOn(bar("Label2", 7), QStringLiteral("Copy Numbers Leading with 7")),
               QStringList({"Copy Chart", "Copy Table", "Copy Report", "Save Chart As...\tCtrl+S",
                            "Save Table As...\tCtrl+Shift+S", "Save Report As...\tCtrl+Shift+R",
-                           "Copy Numbers Leading with 7", "Digit Tests..."}));
+                           "Copy Numbers Leading with 7", "Digit Tests...", "Analyse Every Column\tCtrl+Shift+E"}));
     EXPECT_EQ(QApplication::clipboard()->text(), "71\n0.0072\n7\n77\n");
 
     openMenuOn(bar("Label3", 1), QStringLiteral("Copy Numbers Leading with 1"));

@@ -228,6 +228,49 @@ TEST_F(TranslationTest, TheDigitTestsWindowSaysEverythingThroughTheTranslator)
                     {found.at(0).at(0).toString(), QApplication::clipboard()->text().section(u'\n', 0, 0)});
 }
 
+// The Columns window: its title, notes, buttons, headers and words in the
+// cells, and what it copies. The first line holds numbers, so the columns
+// are named by the window ("Column 1") and no user text is in the way.
+TEST_F(TranslationTest, TheColumnsWindowIsTranslatable)
+{
+    form.textBox()->setPlainText(QStringLiteral("12\t5\tx\n34\t7\ty\n"));
+    QTest::keyClick(form.textBox(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* window = form.findChild<QWidget*>(QStringLiteral("ColumnsWindow"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }));
+    form.textBox()->replace(0, 0, QStringLiteral("9"));
+
+    QStringList texts{window->windowTitle()};
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts << button->text();
+    expectAllMarked(QStringLiteral("columns window"), texts);
+
+    auto* table = window->findChild<QTableView*>(QStringLiteral("ColumnsTable"));
+    QStringList cells;
+    for (int field = 0; field < table->model()->columnCount(); ++field) {
+        cells << table->model()->headerData(field, Qt::Horizontal).toString();
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QString text = table->model()->index(row, field).data().toString();
+            if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+                cells << text;
+            cells << table->model()->index(row, field).data(Qt::AccessibleTextRole).toString();
+        }
+    }
+    cells.removeAll(QString());
+    expectAllMarked(QStringLiteral("columns table"), cells);
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList rows = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(rows.isEmpty());
+    expectAllMarked(QStringLiteral("columns copy"), {rows.front()});
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    expectAllMarked(QStringLiteral("columns report"),
+                    QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts));
+}
+
 // Each shipped language loads by its locale, with Qt's own catalogue for the
 // message box's button, and every text of ours has a translation.
 TEST(Translations, GermanFrenchAndSpanishLoadByLocaleAndAreComplete)

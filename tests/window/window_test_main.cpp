@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    // What a window remembers (the Columns window's size) goes to a test
+    // folder, not the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     vorlind::setUpApplication(application);
     // Numbers as the tests write them, whatever the machine's locale; the
