@@ -56,8 +56,8 @@ std::string plainColumnRows(const std::vector<ColumnFigures>& columns)
             // places that the band can be read from the figure.
             const FitWording plain(QLocale::c());
             text += plain.meanAbsoluteDeviation(fit.meanAbsoluteDeviation).toStdString() + '\t' +
-                plain.bandName(fit.band).toStdString() + '\t' +
-                fixed(fit.chiSquare, 2) + '\t' + fixed(fit.chiSquarePValue, 4) + '\t';
+                plain.bandName(fit.band).toStdString() + '\t' + fixed(fit.chiSquare, 2) + '\t' +
+                fixed(fit.chiSquarePValue, 4) + '\t';
         } else {
             text += "\t\t\t\t";
         }

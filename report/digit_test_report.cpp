@@ -73,7 +73,8 @@ std::string binVerdict(const BinFit& fit)
     // Whole numbers for scripts: no grouping.
     std::string text = std::to_string(fit.total) + " values analysed\n";
     text += "MAD " + fixed(fit.meanAbsoluteDeviation, madDecimals(fit.test)) + ": ";
-    text += fit.band ? FitWording(QLocale::c()).bandName(*fit.band).toStdString() : "no conformity bands are published for this test";
+    text += fit.band ? FitWording(QLocale::c()).bandName(*fit.band).toStdString()
+                     : "no conformity bands are published for this test";
     text += "\nChi-square " + fixed(fit.chiSquare, 2) + " (" + std::to_string(fit.degreesOfFreedom) +
         " degrees of freedom), " + chance(fit.chiSquarePValue) + ": " +
         judged(fit.chiSquarePValue >= FivePercent, fit.test) + "\n";

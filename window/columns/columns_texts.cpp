@@ -1,7 +1,7 @@
 #include "window/columns/columns_texts.h"
 
-#include "window/columns/columns_model.h"
 #include "report/fit_wording.h"
+#include "window/columns/columns_model.h"
 
 namespace vorlind {
 

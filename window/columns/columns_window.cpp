@@ -1,5 +1,6 @@
 #include "window/columns/columns_window.h"
 
+#include "report/table_csv.h"
 #include "window/announcer.h"
 #include "window/chart_saving.h"
 #include "window/columns/columns_model.h"
@@ -7,7 +8,6 @@
 #include "window/columns/shares_delegate.h"
 #include "window/columns/text_columns.h"
 #include "window/forms/message_box.h"
-#include "report/table_csv.h"
 #include "window/textbox/text_box.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 #include "analysis/digit_tests/bin_fit.h"
 #include "analysis/digit_tests/digit_test.h"
 #include "analysis/digit_tests/duplicated_numbers.h"
-#include "window/chart/chart_bin.h"
 #include "report/fit_wording.h"
+#include "window/chart/chart_bin.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,13 +1,13 @@
 #include "window/digittests/digit_tests_window.h"
 
 #include "analysis/digit_tests/bin_fit.h"
+#include "report/table_csv.h"
 #include "window/announcer.h"
 #include "window/chart/bin_chart.h"
 #include "window/chart_saving.h"
 #include "window/digittests/digit_test_page.h"
 #include "window/digittests/digit_test_wording.h"
 #include "window/digittests/duplicates_page.h"
-#include "report/table_csv.h"
 
 #include <QApplication>
 #include <QClipboard>

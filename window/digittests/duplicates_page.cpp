@@ -1,7 +1,7 @@
 #include "window/digittests/duplicates_page.h"
 
-#include "window/digittests/bin_table_model.h"
 #include "report/fit_wording.h"
+#include "window/digittests/bin_table_model.h"
 
 #include <QHeaderView>
 #include <QLabel>
