@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -161,6 +162,59 @@ TEST_F(OpenFilesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
         EXPECT_TRUE(shown.contains(failing.reason)) << shown.toStdString();
         EXPECT_EQ(form_.textBox()->text(), typed_);
         EXPECT_EQ(caption(), captionBefore);
+    }
+}
+
+// Every open that ends in a message ends its progress dialog first: no
+// dialog stands beside the message, not even once the dialog's delay has
+// passed while the message waits, and a failed or empty open says one thing,
+// over the window.
+TEST_F(OpenFilesTest, TheProgressDialogIsGoneWhenTheOpenIsReported)
+{
+    const QString good = write(QStringLiteral("good.txt"), "123");
+    const QString empty = write(QStringLiteral("empty.txt"), "");
+    const QString missing = dir_.filePath(QStringLiteral("missing.txt"));
+    const struct {
+        QStringList paths;
+        QString says;
+    } cases[] = {{{missing}, QStringLiteral("no such file")},
+                 {{dir_.path()}, QStringLiteral("folder")},
+                 {{good, missing}, QStringLiteral("no such file")},
+                 {{empty}, QStringLiteral("No numbers found")}};
+    // Message boxes as they show, whoever shows them.
+    struct MessageCounter : QObject {
+        QSet<QObject*> shown;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr)
+                shown.insert(watched);
+            return false;
+        }
+    };
+    for (const auto& reported : cases) {
+        SCOPED_TRACE(reported.paths.join(u' ').toStdString());
+        QString shown;
+        QWidget* over = nullptr;
+        bool progressBeside = false;
+        answerDialog<QMessageBox>([&](QMessageBox* box) {
+            shown = box->text();
+            over = box->parentWidget();
+            QTest::qWait(800); // twice the dialog's delay before it shows
+            for (const QProgressDialog* progress : form_.findChildren<QProgressDialog*>())
+                progressBeside = progressBeside || progress->isVisible();
+            box->buttons().front()->click();
+        });
+        MessageCounter messages;
+        QApplication::instance()->installEventFilter(&messages);
+        form_.openFiles(reported.paths);
+        ASSERT_TRUE(waitForOpen());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
+        QTest::qWait(200); // time for a second message to come up
+        QApplication::instance()->removeEventFilter(&messages);
+        EXPECT_TRUE(shown.contains(reported.says)) << shown.toStdString();
+        EXPECT_FALSE(progressBeside);
+        EXPECT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(over, &form_);
     }
 }
 
