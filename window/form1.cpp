@@ -29,6 +29,7 @@
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -265,6 +266,8 @@ void Form1::wireFiles()
 {
     fileOpener_ = new FileOpener(this);
     connect(fileOpener_, &FileOpener::loaded, this, &Form1::filesOpened);
+    // A text changed is no longer the files' as they were read.
+    connect(textBox_, &textbox::TextBox::textChanged, this, [this] { openedFiles_.clear(); });
     connect(fileOpener_, &FileOpener::failed, this,
             [this](const QString& message) { forms::showMessage(this, message); });
     openFolder_ = QDir::homePath();
@@ -396,7 +399,10 @@ AnalysedPart Form1::selectedPart() const
     const qsizetype end = textBox_->selectionEnd();
     part.ranges = std::vector<TextRange>{{static_cast<std::size_t>(start), static_cast<std::size_t>(end)}};
     // A selection ending at a line's start ends on the line before.
-    part.description = selectionDescription({textBox_->lineOf(start) + 1, textBox_->lineOf(end - 1) + 1});
+    const LineSpan lines{textBox_->lineOf(start) + 1, textBox_->lineOf(end - 1) + 1};
+    part.description = selectionDescription(lines);
+    part.lines = lines;
+    part.selection = true;
     return part;
 }
 
@@ -423,6 +429,9 @@ AnalysedPart Form1::columnPart(qsizetype column) const
     const LineSpan lines{lineOf(cells.front()), lineOf(cells.back())};
     const qsizetype secondCellLine = cells.size() > 1 ? lineOf(cells[1]) : lines.first;
     part.description = columnDescription(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
+    const NamedColumn named = namedColumn(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
+    part.column = named.label;
+    part.lines = named.lines;
     part.ranges = std::move(cells);
     return part;
 }
@@ -431,7 +440,8 @@ void Form1::openFiles(const QStringList& paths)
 {
     if (!paths.isEmpty())
         openFolder_ = QFileInfo(paths.back()).absolutePath();
-    fileOpener_->open(paths);
+    if (fileOpener_->open(paths))
+        openingFiles_ = paths;
 }
 
 void Form1::openFilesFromDialog()
@@ -454,6 +464,8 @@ void Form1::filesOpened()
         textBox_->replaceAll(fileOpener_->takeText(), std::move(found->lines));
     else
         textBox_->replaceAll(fileOpener_->takeText());
+    // Named only now: the box's change of text let go of the files before.
+    openedFiles_ = std::exchange(openingFiles_, {});
     textBox_->setSelection(0, 0); // the file from its start, as an editor opens it
     // Go, for the user.
     if (found)
@@ -543,6 +555,7 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
     placeChart();
 
     ChartTexts texts = chartDetails_->describe(tally, actual, chartFrame_->text());
+    chartDetails_->setReportHeading(reportHeading(part));
     const QString verdict = frameVerdict(texts.verdict, part);
     // The finder keeps the cells for the drill-down; a copy of a big column's
     // would cost as much again as reading it.
@@ -586,6 +599,25 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
         which[0] = which[0].toUpper();
         announcer_->say(tr("%1: %2").arg(which, texts.heardOnGo));
     }
+}
+
+// What the report says it analysed: the files the text came from (none for
+// a text typed, pasted or edited), the column and lines, when, and by which
+// version.
+ReportHeading Form1::reportHeading(const AnalysedPart& part) const
+{
+    ReportHeading heading;
+    for (const QString& path : openedFiles_)
+        heading.files << QFileInfo(path).fileName();
+    heading.column = part.column;
+    if (part.lines) {
+        heading.firstLine = part.lines->first;
+        heading.lastLine = part.lines->last;
+    }
+    heading.selection = part.selection;
+    heading.analysedAt = QDateTime::currentDateTime();
+    heading.version = QStringLiteral(VORLIND_VERSION);
+    return heading;
 }
 
 // The verdict, after what was analysed when it was not the whole text, and

@@ -66,6 +66,7 @@ class QShortcut;
 namespace vorlind {
 
 struct LeadingDigitTally;
+struct ReportHeading;
 
 class Announcer;
 class ChartDetails;
@@ -154,6 +155,7 @@ private:
     [[nodiscard]] AnalysedPart selectedPart() const;
     [[nodiscard]] AnalysedPart columnPart(qsizetype column) const;
     void drawChart(const LeadingDigitTally& tally, AnalysedPart part);
+    [[nodiscard]] ReportHeading reportHeading(const AnalysedPart& part) const;
     [[nodiscard]] QString frameVerdict(const QString& verdict, const AnalysedPart& part) const;
     // A short note beside the text box's caret, said to a screen reader too.
     void tellAtCaret(const QString& words);
@@ -198,6 +200,8 @@ private:
     FileOpener* fileOpener_ = nullptr;
     ChartSaving* chartSaving_ = nullptr;
     QString openFolder_;       // where the last file was opened from
+    QStringList openingFiles_; // what the file opener is reading
+    QStringList openedFiles_;  // what the text box holds, until its text changes
     QStringList draggedFiles_; // what the drag over the window carries, as it moved
     // Ctrl+O, on the text box's menu too.
     QAction* openAction_ = nullptr;

@@ -1,5 +1,6 @@
 #include "dialog_answering.h"
 #include "window/application.h"
+#include "window/chart_saving.h"
 #include "window/file_opener.h"
 #include "window/form1.h"
 #include "window/forms/form_label.h"
@@ -136,6 +137,44 @@ TEST_F(OpenFilesTest, OneFileIsLinedAndCountedAsItIsRead)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
     EXPECT_EQ(shown, QStringLiteral("No numbers found"));
     EXPECT_EQ(form_.textBox()->text(), QStringLiteral("no digits here\n"));
+}
+
+// A saved report opens with what it analysed: the file's name, the column
+// and its lines once a column is analysed, and pasted text once the text is
+// no longer the file's.
+TEST_F(OpenFilesTest, TheReportNamesTheFileAndThePartAnalysed)
+{
+    const QString ledger = write(QStringLiteral("ledger.txt"), "Name\tSize\nalpha\t12\nbeta\t345\n");
+    const QString saved = dir_.filePath(QStringLiteral("report.txt"));
+    const auto reportStart = [&] {
+        EXPECT_TRUE(form_.chartSaving()->saveReportTo(saved));
+        QFile file(saved);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll()).split(u'\n').mid(0, 2);
+    };
+
+    openFilesOnStart(form_, {ledger});
+    ASSERT_TRUE(waitForOpen());
+    QStringList start = reportStart();
+    ASSERT_EQ(start.size(), 2);
+    EXPECT_TRUE(start[0].startsWith(QStringLiteral("Vorlind ")) && start[0].contains(QStringLiteral(" report, ")))
+        << start[0].toStdString();
+    EXPECT_EQ(start[1], QStringLiteral("Analysed: ledger.txt"));
+
+    form_.textBox()->setSelection(form_.textBox()->text().indexOf(u"345"), form_.textBox()->text().indexOf(u"345"));
+    QTest::keyClick(form_.textBox(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(form_.textBox(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(caption(), QStringLiteral("2 Values Analysed"));
+    EXPECT_EQ(reportStart().value(1), QStringLiteral("Analysed: ledger.txt, column 2 (Size), lines 2 to 3"));
+
+    form_.textBox()->setSelection(0, 0);
+    QTest::keyClicks(form_.textBox(), QStringLiteral("7 "));
+    QTest::keyClick(form_.textBox(), Qt::Key_Home);
+    QTest::keyClick(form_.textBox(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(form_.textBox(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(form_.textBox(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(caption(), QStringLiteral("2 Values Analysed"));
+    EXPECT_EQ(reportStart().value(1), QStringLiteral("Analysed: pasted text, the selection's lines 1 to 2"));
 }
 
 TEST_F(OpenFilesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
