@@ -47,6 +47,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -213,9 +214,10 @@ void Form1::wireChart()
     copyBothKey_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     nextKey_ = new QShortcut(QKeySequence(Qt::Key_F3), this);
     previousKey_ = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
-    for (QShortcut* key : {copyBothKey_, nextKey_, previousKey_})
+    for (QShortcut* key : {nextKey_, previousKey_})
         key->setEnabled(false);
-    connect(copyBothKey_, &QShortcut::activated, chartDetails_, &ChartDetails::copyChartAndTable);
+    connect(copyBothKey_, &QShortcut::activated, this,
+            [this] { whenAnalysed([this] { chartDetails_->copyChartAndTable(); }); });
     connect(nextKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findNext);
     connect(previousKey_, &QShortcut::activated, numberFinder_, &NumberFinder::findPrevious);
     for (int d = FirstDigit; d <= LastDigit; ++d) {
@@ -283,11 +285,12 @@ void Form1::wireFiles()
     saveChartKey_ = new QShortcut(ChartSaving::SaveChartKey, this);
     saveTableKey_ = new QShortcut(ChartSaving::SaveTableKey, this);
     saveReportKey_ = new QShortcut(ChartSaving::SaveReportKey, this);
-    for (QShortcut* key : {saveChartKey_, saveTableKey_, saveReportKey_})
-        key->setEnabled(false);
-    connect(saveChartKey_, &QShortcut::activated, chartSaving_, &ChartSaving::saveChartAs);
-    connect(saveTableKey_, &QShortcut::activated, chartSaving_, &ChartSaving::saveTableAs);
-    connect(saveReportKey_, &QShortcut::activated, chartSaving_, &ChartSaving::saveReportAs);
+    connect(saveChartKey_, &QShortcut::activated, this,
+            [this] { whenAnalysed([this] { chartSaving_->saveChartAs(); }); });
+    connect(saveTableKey_, &QShortcut::activated, this,
+            [this] { whenAnalysed([this] { chartSaving_->saveTableAs(); }); });
+    connect(saveReportKey_, &QShortcut::activated, this,
+            [this] { whenAnalysed([this] { chartSaving_->saveReportAs(); }); });
 
     // A file dropped anywhere on the window opens; on the text box a dropped
     // text still goes in as text.
@@ -556,6 +559,8 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
 
     ChartTexts texts = chartDetails_->describe(tally, actual, chartFrame_->text());
     chartDetails_->setReportHeading(reportHeading(part));
+    // Saved under the name of the file analysed, beside it.
+    chartSaving_->setSource(openedFiles_.isEmpty() ? QString() : openedFiles_.back());
     const QString verdict = frameVerdict(texts.verdict, part);
     // The finder keeps the cells for the drill-down; a copy of a big column's
     // would cost as much again as reading it.
@@ -580,8 +585,6 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
     chartFrame_->setAccessibleDescription(verdict);
     // "k of n" belonged to the chart before.
     textBox_->setSelectionNote({});
-    for (QShortcut* key : {copyBothKey_, saveChartKey_, saveTableKey_, saveReportKey_})
-        key->setEnabled(true);
     for (int d = FirstDigit; d <= LastDigit; ++d)
         digitKeys_[d]->setEnabled(true);
     for (int d = FirstDigit; d <= LastDigit; ++d) {
@@ -646,6 +649,14 @@ void Form1::showFinding(const QString& where, bool found)
     tellAtCaret(where);
     if (!found)
         QApplication::beep();
+}
+
+void Form1::whenAnalysed(const std::function<void()>& act)
+{
+    if (chartDetails_->hasChart())
+        act();
+    else
+        tellAtCaret(tr("Nothing analysed yet"));
 }
 
 void Form1::tellAtCaret(const QString& words)

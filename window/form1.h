@@ -54,6 +54,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 class QDropEvent;
 class QContextMenuEvent;
@@ -159,6 +161,9 @@ private:
     [[nodiscard]] QString frameVerdict(const QString& verdict, const AnalysedPart& part) const;
     // A short note beside the text box's caret, said to a screen reader too.
     void tellAtCaret(const QString& words);
+    // Does `act` once there is a chart; before, says there is nothing to
+    // save or copy yet.
+    void whenAnalysed(const std::function<void()>& act);
     // The files' text, read: into the box as one step that undoes, then Go.
     void filesOpened();
     // A drag that carries files from this machine (a file manager's) is taken
@@ -206,13 +211,14 @@ private:
     // Ctrl+O, on the text box's menu too.
     QAction* openAction_ = nullptr;
     // Ctrl+S, Ctrl+Shift+S and Ctrl+Shift+R: saving the chart, the table and
-    // the report, once there is a chart.
+    // the report; Ctrl+Shift+C: copying chart and table. Before there is a
+    // chart they say there is nothing yet.
     QShortcut* saveChartKey_ = nullptr;
     QShortcut* saveTableKey_ = nullptr;
     QShortcut* saveReportKey_ = nullptr;
-    // Ctrl+Shift+C, F3 and Shift+F3: off until there is a chart (F3 until a
-    // digit is chosen), so that until then the keys go to the focus.
     QShortcut* copyBothKey_ = nullptr;
+    // F3 and Shift+F3: off until a digit is chosen, so that until then the
+    // keys go to the focus.
     QShortcut* nextKey_ = nullptr;
     QShortcut* previousKey_ = nullptr;
     // Ctrl+1 ... Ctrl+9: a click on that digit's bars, once there is a chart.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -175,6 +176,34 @@ TEST_F(OpenFilesTest, TheReportNamesTheFileAndThePartAnalysed)
     QTest::keyClick(form_.textBox(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(caption(), QStringLiteral("2 Values Analysed"));
     EXPECT_EQ(reportStart().value(1), QStringLiteral("Analysed: pasted text, the selection's lines 1 to 2"));
+}
+
+// After a file is opened, the save dialogs start in its folder with names
+// from it.
+TEST_F(OpenFilesTest, SavesStartBesideTheFileOpenedWithItsName)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("books")));
+    openFilesOnStart(form_, {write(QStringLiteral("books/ledger.txt"), "12 15 17")});
+    ASSERT_TRUE(waitForOpen());
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    } cases[] = {{Qt::Key_S, Qt::ControlModifier, "ledger-chart.png"},
+                 {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "ledger-table.csv"},
+                 {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, "ledger-report.txt"}};
+    for (const auto& save : cases) {
+        SCOPED_TRACE(save.name);
+        QString offered;
+        answerDialog<QFileDialog>([&offered](QFileDialog* dialog) {
+            offered = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        form_.activateWindow(); // back from the dialog before
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        QTest::keyClick(form_.textBox(), save.key, save.modifiers);
+        EXPECT_EQ(offered, QDir(dir_.filePath(QStringLiteral("books"))).absoluteFilePath(QString::fromUtf8(save.name)));
+    }
 }
 
 TEST_F(OpenFilesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)

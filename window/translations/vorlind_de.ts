@@ -521,6 +521,10 @@
         <translation>Zuerst Text oder eine Spalte auswählen</translation>
     </message>
     <message>
+        <source>Nothing analysed yet</source>
+        <translation>Noch nichts analysiert</translation>
+    </message>
+    <message>
         <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
         <translation>Text- und kommagetrennte Dateien (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
     </message>

@@ -521,6 +521,10 @@
         <translation>Seleccione primero texto o una columna</translation>
     </message>
     <message>
+        <source>Nothing analysed yet</source>
+        <translation>Todavía no se ha analizado nada</translation>
+    </message>
+    <message>
         <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
         <translation>Archivos de texto y separados por comas (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
     </message>

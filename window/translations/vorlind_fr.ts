@@ -521,6 +521,10 @@
         <translation>Sélectionner d’abord du texte ou une colonne</translation>
     </message>
     <message>
+        <source>Nothing analysed yet</source>
+        <translation>Rien n’a encore été analysé</translation>
+    </message>
+    <message>
         <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
         <translation>Fichiers texte et à valeurs séparées par des virgules (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
     </message>
