@@ -260,6 +260,8 @@ void Form1::wireTextCommands()
         action->setShortcutContext(Qt::WindowShortcut);
         textBox_->addAction(action);
     }
+    // What Select Column (Alt+C) did, beside the caret.
+    connect(textBox_, &textbox::TextBox::columnTold, this, &Form1::tellAtCaret);
 }
 
 // Opening files into the text box and saving the chart's results, with
