@@ -30,9 +30,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDateTime>
-#include <QDir>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -274,10 +272,9 @@ void Form1::wireFiles()
     connect(textBox_, &textbox::TextBox::textChanged, this, [this] { openedFiles_.clear(); });
     connect(fileOpener_, &FileOpener::failed, this,
             [this](const QString& message) { forms::showMessage(this, message); });
-    openFolder_ = QDir::homePath();
     openAction_ = new QAction(tr("&Open File..."), textBox_);
     openAction_->setShortcut(QKeySequence::Open);
-    connect(openAction_, &QAction::triggered, this, &Form1::openFilesFromDialog);
+    connect(openAction_, &QAction::triggered, fileOpener_, &FileOpener::openFromDialog);
     textBox_->addAction(openAction_); // on its context menu, after the editing commands
 
     chartSaving_ = new ChartSaving(this, chartDetails_);
@@ -443,21 +440,7 @@ AnalysedPart Form1::columnPart(qsizetype column) const
 
 void Form1::openFiles(const QStringList& paths)
 {
-    if (!paths.isEmpty())
-        openFolder_ = QFileInfo(paths.back()).absolutePath();
-    if (fileOpener_->open(paths))
-        openingFiles_ = paths;
-}
-
-void Form1::openFilesFromDialog()
-{
-    if (fileOpener_->isOpening())
-        return;
-    const QString filters = tr("Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)") +
-        QStringLiteral(";;") + tr("Comma-separated values (*.csv)") + QStringLiteral(";;") +
-        tr("Tab-separated values (*.tsv *.tab)") + QStringLiteral(";;") + tr("All files (*)");
-    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Open File"), openFolder_, filters);
-    openFiles(paths);
+    fileOpener_->open(paths);
 }
 
 void Form1::filesOpened()
@@ -470,7 +453,7 @@ void Form1::filesOpened()
     else
         textBox_->replaceAll(fileOpener_->takeText());
     // Named only now: the box's change of text let go of the files before.
-    openedFiles_ = std::exchange(openingFiles_, {});
+    openedFiles_ = fileOpener_->paths();
     textBox_->setSelection(0, 0); // the file from its start, as an editor opens it
     // Go, for the user.
     if (found)

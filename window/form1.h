@@ -23,11 +23,11 @@
 // Table (Ctrl+Shift+V) pastes comma-separated text as tab-separated cells;
 // both are actions on the text box, so they follow its editing commands in
 // its context menu.
-// Files in and out: FileOpener (file_opener.h) reads files off the event
-// thread for Ctrl+O, the text box's Open File..., a dropped file and the
-// command line, and Form1 puts their text in the box as one step that undoes
-// and presses Go; ChartSaving (chart_saving.h) keeps the chart, the table and
-// the report in files.
+// Files in and out: FileOpener (file_opener.h) asks for files with a dialog
+// for Ctrl+O and the text box's Open File..., and reads them off the event
+// thread for those, a dropped file and the command line; Form1 puts their
+// text in the box as one step that undoes and presses Go; ChartSaving
+// (chart_saving.h) keeps the chart, the table and the report in files.
 //
 // Form1 owns every control and is the only one that writes to them: ChartDetails
 // and NumberFinder hand back what they want shown (texts, menu items, where a
@@ -123,8 +123,6 @@ public:
     // undoes, and Go is pressed. A file that cannot be read is reported and
     // nothing changes, nor does it when the user cancels.
     void openFiles(const QStringList& paths);
-    // Ctrl+O and Open File...: asks for files with a dialog, then opens them.
-    void openFilesFromDialog();
 
 protected:
     void placeControls() override;
@@ -204,8 +202,6 @@ private:
     Announcer* announcer_ = nullptr;
     FileOpener* fileOpener_ = nullptr;
     ChartSaving* chartSaving_ = nullptr;
-    QString openFolder_;       // where the last file was opened from
-    QStringList openingFiles_; // what the file opener is reading
     QStringList openedFiles_;  // what the text box holds, until its text changes
     QStringList draggedFiles_; // what the drag over the window carries, as it moved
     // Ctrl+O, on the text box's menu too.
