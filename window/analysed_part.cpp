@@ -37,18 +37,46 @@ QString selectionDescription(LineSpan lines)
     return QCoreApplication::translate("AnalysedPart", "the selection, %1").arg(linesText(lines));
 }
 
-QString columnDescription(int column, QStringView firstCell, LineSpan lines, qsizetype secondCellLine)
+namespace {
+
+// The column's name, cut to fit, when its first cell holds no number; and
+// the lines from the second cell's then, unless the name is the only cell.
+struct ColumnName {
+    QString name;
+    LineSpan lines;
+};
+
+[[nodiscard]] ColumnName columnName(QStringView firstCell, LineSpan lines, qsizetype secondCellLine)
 {
     const QStringView name = firstCell.trimmed();
     const bool named = !name.isEmpty() &&
         scanLeadingDigits(std::u16string_view(name.utf16(), static_cast<std::size_t>(name.size()))).total == 0;
     if (!named)
-        return QCoreApplication::translate("AnalysedPart", "column %1, %2").arg(column).arg(linesText(lines));
+        return {{}, lines};
     if (lines.last > lines.first)
         lines.first = secondCellLine;
     QString shown = name.size() > LongestName ? name.left(LongestName - 1).toString() + QChar(0x2026) : name.toString();
+    return {shown, lines};
+}
+
+} // namespace
+
+QString columnDescription(int column, QStringView firstCell, LineSpan lines, qsizetype secondCellLine)
+{
+    const ColumnName named = columnName(firstCell, lines, secondCellLine);
+    if (named.name.isEmpty())
+        return QCoreApplication::translate("AnalysedPart", "column %1, %2").arg(column).arg(linesText(lines));
     return QCoreApplication::translate("AnalysedPart", "column %1 (%2), %3")
-        .arg(QString::number(column), shown, linesText(lines));
+        .arg(QString::number(column), named.name, linesText(named.lines));
+}
+
+NamedColumn namedColumn(int column, QStringView firstCell, LineSpan lines, qsizetype secondCellLine)
+{
+    const ColumnName named = columnName(firstCell, lines, secondCellLine);
+    QString label = QString::number(column);
+    if (!named.name.isEmpty())
+        label += QStringLiteral(" (%1)").arg(named.name);
+    return {label, named.lines};
 }
 
 } // namespace vorlind

@@ -24,6 +24,11 @@ struct LineSpan {
 struct AnalysedPart {
     std::optional<std::vector<TextRange>> ranges; // none: the whole text
     QString description;                          // "the selection, lines 14-80"
+    // The same for a report's heading: the column ("3 (Amount)", or "3"
+    // when it has no name), and the lines; none for the whole text.
+    QString column;
+    std::optional<LineSpan> lines;
+    bool selection = false;
 };
 
 // "the selection, lines 14-80", or "the selection, line 14".
@@ -34,5 +39,13 @@ struct AnalysedPart {
 // number; the span then starts at the line of the second cell (lines with
 // fewer cells may stand between), unless the name is the only cell.
 [[nodiscard]] QString columnDescription(int column, QStringView firstCell, LineSpan lines, qsizetype secondCellLine);
+
+// The column as a report's heading names it, "3 (Amount)" or "3", with the
+// lines its numbers stand on, as columnDescription() has them.
+struct NamedColumn {
+    QString label;
+    LineSpan lines;
+};
+[[nodiscard]] NamedColumn namedColumn(int column, QStringView firstCell, LineSpan lines, qsizetype secondCellLine);
 
 } // namespace vorlind

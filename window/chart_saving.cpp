@@ -94,7 +94,7 @@ bool ChartSaving::saveReportTo(const QString& path)
 
 void ChartSaving::saveChartAs()
 {
-    const QString path = askPath(tr("Save Chart As"), tr("chart") + QStringLiteral(".png"),
+    const QString path = askPath(tr("Save Chart As"), suggestedName(tr("chart")) + QStringLiteral(".png"),
                                  tr("PNG picture (*.png)") + QStringLiteral(";;") + tr("SVG drawing (*.svg)"));
     if (!path.isEmpty())
         saveChartTo(path);
@@ -102,15 +102,16 @@ void ChartSaving::saveChartAs()
 
 void ChartSaving::saveTableAs()
 {
-    const QString path =
-        askPath(tr("Save Table As"), tr("table") + QStringLiteral(".csv"), tr("Comma-separated values (*.csv)"));
+    const QString path = askPath(tr("Save Table As"), suggestedName(tr("table")) + QStringLiteral(".csv"),
+                                 tr("Comma-separated values (*.csv)"));
     if (!path.isEmpty())
         saveTableTo(path);
 }
 
 void ChartSaving::saveReportAs()
 {
-    const QString path = askPath(tr("Save Report As"), tr("report") + QStringLiteral(".txt"), tr("Plain text (*.txt)"));
+    const QString path =
+        askPath(tr("Save Report As"), suggestedName(tr("report")) + QStringLiteral(".txt"), tr("Plain text (*.txt)"));
     if (!path.isEmpty())
         saveReportTo(path);
 }
@@ -144,6 +145,22 @@ bool ChartSaving::writeWhole(const QString& path, const QString& what, const std
     file.cancelWriting(); // the temporary file goes; any earlier file stays as it was
     Q_EMIT failed(tr("Cannot save %1: %2.").arg(QDir::toNativeSeparators(path), reason));
     return false;
+}
+
+void ChartSaving::setSource(const QString& path)
+{
+    if (path == source_)
+        return; // a save elsewhere since is where the next one starts
+    source_ = path;
+    if (!path.isEmpty())
+        folder_ = QFileInfo(path).absolutePath();
+}
+
+QString ChartSaving::suggestedName(const QString& what) const
+{
+    if (source_.isEmpty())
+        return what;
+    return QFileInfo(source_).completeBaseName() + u'-' + what;
 }
 
 QString ChartSaving::askPath(const QString& title, const QString& name, const QString& filters)

@@ -41,6 +41,11 @@ public:
     // The report as Copy Report gives it, UTF-8.
     bool saveReportTo(const QString& path);
 
+    // The file the analysed text came from: the dialogs start in its folder
+    // with names from it (ledger-report.txt); none, and they start where the
+    // last file was saved, with plain names (report.txt).
+    void setSource(const QString& path);
+
     void saveChartAs();
     void saveTableAs();
     void saveReportAs();
@@ -67,10 +72,13 @@ private:
     // Asks for a path, suggesting `name` in the folder last saved to; the
     // extension follows the filter chosen when the name has none of them.
     [[nodiscard]] QString askPath(const QString& title, const QString& name, const QString& filters);
+    // "report" as "ledger-report" after the source's name.
+    [[nodiscard]] QString suggestedName(const QString& what) const;
 
     QWidget* window_;
     const ChartDetails* details_;
-    QString folder_; // where the last file was saved
+    QString folder_; // where the last file was saved, or the source's folder
+    QString source_;
 };
 
 } // namespace vorlind

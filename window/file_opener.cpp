@@ -1,5 +1,7 @@
 #include "window/file_opener.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
@@ -48,7 +50,7 @@ LoadedFile loadTextFiles(const QStringList& paths, const std::function<void(int)
 
 } // namespace
 
-FileOpener::FileOpener(QWidget* window) : QObject(window), window_(window)
+FileOpener::FileOpener(QWidget* window) : QObject(window), window_(window), folder_(QDir::homePath())
 {
 }
 
@@ -63,8 +65,11 @@ FileOpener::~FileOpener()
 
 bool FileOpener::open(const QStringList& paths)
 {
+    if (!paths.isEmpty())
+        folder_ = QFileInfo(paths.back()).absolutePath();
     if (isOpening() || paths.isEmpty())
         return false;
+    paths_ = paths;
     cancelRequested_ = false;
     text_.clear();
     found_.reset();
@@ -91,6 +96,16 @@ bool FileOpener::open(const QStringList& paths)
     connect(reader_, &QThread::finished, this, &FileOpener::finish, Qt::QueuedConnection);
     reader_->start();
     return true;
+}
+
+void FileOpener::openFromDialog()
+{
+    if (isOpening())
+        return;
+    const QString filters = tr("Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)") +
+        QStringLiteral(";;") + tr("Comma-separated values (*.csv)") + QStringLiteral(";;") +
+        tr("Tab-separated values (*.tsv *.tab)") + QStringLiteral(";;") + tr("All files (*)");
+    open(QFileDialog::getOpenFileNames(window_, tr("Open File"), folder_, filters));
 }
 
 void FileOpener::cancel()

@@ -42,6 +42,9 @@ public:
     // Starts reading `paths`, in order. Does nothing and says false while
     // another open is under way, or when there is no path.
     bool open(const QStringList& paths);
+    // Ctrl+O and Open File...: asks for files with a dialog over the window,
+    // starting in the folder last opened from, then opens them.
+    void openFromDialog();
     [[nodiscard]] bool isOpening() const noexcept { return reader_ != nullptr; }
     // Asks the reading to stop; it ends with cancelled() within a few megabytes.
     void cancel();
@@ -50,6 +53,8 @@ public:
     // leading digits when they were found as it was read; handed over once.
     [[nodiscard]] QString takeText() { return std::exchange(text_, QString()); }
     [[nodiscard]] std::optional<FoundInText> takeFound() { return std::exchange(found_, std::nullopt); }
+    // The paths of the open under way, or of the last one.
+    [[nodiscard]] const QStringList& paths() const noexcept { return paths_; }
 
 Q_SIGNALS:
     void loaded();
@@ -61,6 +66,8 @@ private:
     void finish();
 
     QWidget* window_;
+    QString folder_; // where the last file was opened from
+    QStringList paths_;
     QThread* reader_ = nullptr;
     QPointer<QProgressDialog> progress_;
     std::atomic<bool> cancelRequested_{false};

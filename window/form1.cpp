@@ -32,9 +32,8 @@
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QDir>
+#include <QDateTime>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -49,6 +48,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -217,9 +217,10 @@ void Form1::wireChart()
     copyBothKey_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     nextKey_ = new QShortcut(QKeySequence(Qt::Key_F3), this);
     previousKey_ = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
-    for (QShortcut* key : {copyBothKey_, nextKey_, previousKey_})
+    for (QShortcut* key : {nextKey_, previousKey_})
         key->setEnabled(false);
-    connect(copyBothKey_, &QShortcut::activated, chartDetails_, &ChartDetails::copyChartAndTable);
+    connect(copyBothKey_, &QShortcut::activated, this,
+            [this] { whenAnalysed([this] { chartDetails_->copyChartAndTable(); }); });
     connect(nextKey_, &QShortcut::activated, this,
             [this] { steppingDigitTests_ ? digitTests_->finder()->findNext() : numberFinder_->findNext(); });
     connect(previousKey_, &QShortcut::activated, this,
@@ -269,6 +270,8 @@ void Form1::wireTextCommands()
         action->setShortcutContext(Qt::WindowShortcut);
         textBox_->addAction(action);
     }
+    // What Select Column (Alt+C) did, beside the caret.
+    connect(textBox_, &textbox::TextBox::columnTold, this, &Form1::tellAtCaret);
 }
 
 // Opening files into the text box and saving the chart's results, with
@@ -277,12 +280,13 @@ void Form1::wireFiles()
 {
     fileOpener_ = new FileOpener(this);
     connect(fileOpener_, &FileOpener::loaded, this, &Form1::filesOpened);
+    // A text changed is no longer the files' as they were read.
+    connect(textBox_, &textbox::TextBox::textChanged, this, [this] { openedFiles_.clear(); });
     connect(fileOpener_, &FileOpener::failed, this,
             [this](const QString& message) { forms::showMessage(this, message); });
-    openFolder_ = QDir::homePath();
     openAction_ = new QAction(tr("&Open File..."), textBox_);
     openAction_->setShortcut(QKeySequence::Open);
-    connect(openAction_, &QAction::triggered, this, &Form1::openFilesFromDialog);
+    connect(openAction_, &QAction::triggered, fileOpener_, &FileOpener::openFromDialog);
     textBox_->addAction(openAction_); // on its context menu, after the editing commands
 
     chartSaving_ = new ChartSaving(this, chartDetails_);
@@ -292,11 +296,12 @@ void Form1::wireFiles()
     saveChartKey_ = new QShortcut(ChartSaving::SaveChartKey, this);
     saveTableKey_ = new QShortcut(ChartSaving::SaveTableKey, this);
     saveReportKey_ = new QShortcut(ChartSaving::SaveReportKey, this);
-    for (QShortcut* key : {saveChartKey_, saveTableKey_, saveReportKey_})
-        key->setEnabled(false);
-    connect(saveChartKey_, &QShortcut::activated, chartSaving_, &ChartSaving::saveChartAs);
-    connect(saveTableKey_, &QShortcut::activated, chartSaving_, &ChartSaving::saveTableAs);
-    connect(saveReportKey_, &QShortcut::activated, chartSaving_, &ChartSaving::saveReportAs);
+    connect(saveChartKey_, &QShortcut::activated, this,
+            [this] { whenAnalysed([this] { chartSaving_->saveChartAs(); }); });
+    connect(saveTableKey_, &QShortcut::activated, this,
+            [this] { whenAnalysed([this] { chartSaving_->saveTableAs(); }); });
+    connect(saveReportKey_, &QShortcut::activated, this,
+            [this] { whenAnalysed([this] { chartSaving_->saveReportAs(); }); });
 
     // A file dropped anywhere on the window opens; on the text box a dropped
     // text still goes in as text.
@@ -435,7 +440,10 @@ AnalysedPart Form1::selectedPart() const
     const qsizetype end = textBox_->selectionEnd();
     part.ranges = std::vector<TextRange>{{static_cast<std::size_t>(start), static_cast<std::size_t>(end)}};
     // A selection ending at a line's start ends on the line before.
-    part.description = selectionDescription({textBox_->lineOf(start) + 1, textBox_->lineOf(end - 1) + 1});
+    const LineSpan lines{textBox_->lineOf(start) + 1, textBox_->lineOf(end - 1) + 1};
+    part.description = selectionDescription(lines);
+    part.lines = lines;
+    part.selection = true;
     return part;
 }
 
@@ -462,26 +470,16 @@ AnalysedPart Form1::columnPart(qsizetype column) const
     const LineSpan lines{lineOf(cells.front()), lineOf(cells.back())};
     const qsizetype secondCellLine = cells.size() > 1 ? lineOf(cells[1]) : lines.first;
     part.description = columnDescription(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
+    const NamedColumn named = namedColumn(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
+    part.column = named.label;
+    part.lines = named.lines;
     part.ranges = std::move(cells);
     return part;
 }
 
 void Form1::openFiles(const QStringList& paths)
 {
-    if (!paths.isEmpty())
-        openFolder_ = QFileInfo(paths.back()).absolutePath();
     fileOpener_->open(paths);
-}
-
-void Form1::openFilesFromDialog()
-{
-    if (fileOpener_->isOpening())
-        return;
-    const QString filters = tr("Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)") +
-        QStringLiteral(";;") + tr("Comma-separated values (*.csv)") + QStringLiteral(";;") +
-        tr("Tab-separated values (*.tsv *.tab)") + QStringLiteral(";;") + tr("All files (*)");
-    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Open File"), openFolder_, filters);
-    openFiles(paths);
 }
 
 void Form1::filesOpened()
@@ -493,6 +491,8 @@ void Form1::filesOpened()
         textBox_->replaceAll(fileOpener_->takeText(), std::move(found->lines));
     else
         textBox_->replaceAll(fileOpener_->takeText());
+    // Named only now: the box's change of text let go of the files before.
+    openedFiles_ = fileOpener_->paths();
     textBox_->setSelection(0, 0); // the file from its start, as an editor opens it
     // Go, for the user.
     if (found)
@@ -582,6 +582,9 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
     placeChart();
 
     ChartTexts texts = chartDetails_->describe(tally, actual, chartFrame_->text());
+    chartDetails_->setReportHeading(reportHeading(part));
+    // Saved under the name of the file analysed, beside it.
+    chartSaving_->setSource(openedFiles_.isEmpty() ? QString() : openedFiles_.back());
     const QString verdict = frameVerdict(texts.verdict, part);
     // The finder keeps the cells for the drill-down; a copy of a big column's
     // would cost as much again as reading it.
@@ -606,8 +609,6 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
     chartFrame_->setAccessibleDescription(verdict);
     // "k of n" belonged to the chart before.
     textBox_->setSelectionNote({});
-    for (QShortcut* key : {copyBothKey_, saveChartKey_, saveTableKey_, saveReportKey_})
-        key->setEnabled(true);
     for (int d = FirstDigit; d <= LastDigit; ++d)
         digitKeys_[d]->setEnabled(true);
     for (int d = FirstDigit; d <= LastDigit; ++d) {
@@ -625,6 +626,25 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
         which[0] = which[0].toUpper();
         announcer_->say(tr("%1: %2").arg(which, texts.heardOnGo));
     }
+}
+
+// What the report says it analysed: the files the text came from (none for
+// a text typed, pasted or edited), the column and lines, when, and by which
+// version.
+ReportHeading Form1::reportHeading(const AnalysedPart& part) const
+{
+    ReportHeading heading;
+    for (const QString& path : openedFiles_)
+        heading.files << QFileInfo(path).fileName();
+    heading.column = part.column;
+    if (part.lines) {
+        heading.firstLine = part.lines->first;
+        heading.lastLine = part.lines->last;
+    }
+    heading.selection = part.selection;
+    heading.analysedAt = QDateTime::currentDateTime();
+    heading.version = QStringLiteral(VORLIND_VERSION);
+    return heading;
 }
 
 // The verdict, after what was analysed when it was not the whole text, and
@@ -653,6 +673,14 @@ void Form1::showFinding(const QString& where, bool found)
     tellAtCaret(where);
     if (!found)
         QApplication::beep();
+}
+
+void Form1::whenAnalysed(const std::function<void()>& act)
+{
+    if (chartDetails_->hasChart())
+        act();
+    else
+        tellAtCaret(tr("Nothing analysed yet"));
 }
 
 void Form1::tellAtCaret(const QString& words)

@@ -23,11 +23,11 @@
 // Table (Ctrl+Shift+V) pastes comma-separated text as tab-separated cells;
 // both are actions on the text box, so they follow its editing commands in
 // its context menu.
-// Files in and out: FileOpener (file_opener.h) reads files off the event
-// thread for Ctrl+O, the text box's Open File..., a dropped file and the
-// command line, and Form1 puts their text in the box as one step that undoes
-// and presses Go; ChartSaving (chart_saving.h) keeps the chart, the table and
-// the report in files.
+// Files in and out: FileOpener (file_opener.h) asks for files with a dialog
+// for Ctrl+O and the text box's Open File..., and reads them off the event
+// thread for those, a dropped file and the command line; Form1 puts their
+// text in the box as one step that undoes and presses Go; ChartSaving
+// (chart_saving.h) keeps the chart, the table and the report in files.
 //
 // Form1 owns every control and is the only one that writes to them: ChartDetails
 // and NumberFinder hand back what they want shown (texts, menu items, where a
@@ -54,6 +54,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 class QDropEvent;
 class QContextMenuEvent;
@@ -66,6 +68,7 @@ class QShortcut;
 namespace vorlind {
 
 struct LeadingDigitTally;
+struct ReportHeading;
 
 class Announcer;
 class ChartDetails;
@@ -124,8 +127,6 @@ public:
     // undoes, and Go is pressed. A file that cannot be read is reported and
     // nothing changes, nor does it when the user cancels.
     void openFiles(const QStringList& paths);
-    // Ctrl+O and Open File...: asks for files with a dialog, then opens them.
-    void openFilesFromDialog();
 
 protected:
     void placeControls() override;
@@ -162,9 +163,13 @@ private:
     [[nodiscard]] AnalysedPart selectedPart() const;
     [[nodiscard]] AnalysedPart columnPart(qsizetype column) const;
     void drawChart(const LeadingDigitTally& tally, AnalysedPart part);
+    [[nodiscard]] ReportHeading reportHeading(const AnalysedPart& part) const;
     [[nodiscard]] QString frameVerdict(const QString& verdict, const AnalysedPart& part) const;
     // A short note beside the text box's caret, said to a screen reader too.
     void tellAtCaret(const QString& words);
+    // Does `act` once there is a chart; before, says there is nothing to
+    // save or copy yet.
+    void whenAnalysed(const std::function<void()>& act);
     // The files' text, read: into the box as one step that undoes, then Go.
     void filesOpened();
     // A drag that carries files from this machine (a file manager's) is taken
@@ -209,18 +214,19 @@ private:
     // F3 and Shift+F3 step through what was found last: a digit's numbers,
     // or a digit test's bin or duplicated number.
     bool steppingDigitTests_ = false;
-    QString openFolder_;       // where the last file was opened from
+    QStringList openedFiles_;  // what the text box holds, until its text changes
     QStringList draggedFiles_; // what the drag over the window carries, as it moved
     // Ctrl+O, on the text box's menu too.
     QAction* openAction_ = nullptr;
     // Ctrl+S, Ctrl+Shift+S and Ctrl+Shift+R: saving the chart, the table and
-    // the report, once there is a chart.
+    // the report; Ctrl+Shift+C: copying chart and table. Before there is a
+    // chart they say there is nothing yet.
     QShortcut* saveChartKey_ = nullptr;
     QShortcut* saveTableKey_ = nullptr;
     QShortcut* saveReportKey_ = nullptr;
-    // Ctrl+Shift+C, F3 and Shift+F3: off until there is a chart (F3 until a
-    // digit is chosen), so that until then the keys go to the focus.
     QShortcut* copyBothKey_ = nullptr;
+    // F3 and Shift+F3: off until a digit is chosen, so that until then the
+    // keys go to the focus.
     QShortcut* nextKey_ = nullptr;
     QShortcut* previousKey_ = nullptr;
     // Ctrl+1 ... Ctrl+9: a click on that digit's bars, once there is a chart.

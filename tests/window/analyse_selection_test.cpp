@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,28 @@ const QString Table = QStringLiteral("Item\tAmount\tYear\n"
                                      "b8\t13\t2023\n"
                                      "c9\t72\t2022\n"
                                      "note without cells\n");
+
+// What Alt+C did shows beside the caret and is said to a screen reader,
+// on a line with tabs and on one without.
+TEST_F(AnalyseSelectionTest, SelectColumnSaysWhatItDidBesideTheCaret)
+{
+    const struct {
+        const char16_t* at;
+        const char* told;
+    } cases[] = {{u"13", "Column 2 selected: 4 cell"}, {u"note", "No column selected: the line has no tab"}};
+    text1()->setPlainText(Table);
+    for (const auto& column : cases) {
+        SCOPED_TRACE(column.told);
+        QToolTip::hideText();
+        const qsizetype at = Table.indexOf(QStringView(column.at));
+        text1()->setSelection(at, at);
+        QTest::keyClick(text1(), Qt::Key_C, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+        EXPECT_TRUE(QToolTip::text().startsWith(column.told)) << QToolTip::text().toStdString();
+        EXPECT_EQ(announcer()->lastSaid(), QToolTip::text());
+    }
+    QToolTip::hideText();
+}
 
 TEST_F(AnalyseSelectionTest, AColumnIsAnalysedCopiedAndSteppedThroughAlone)
 {

@@ -1,3 +1,4 @@
+#include "window/announcer.h"
 #include "window/chart_details.h"
 
 #include "window/form1.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,28 @@ TEST_F(ChartDetailsTest, CtrlShiftCCopiesChartAndTableFromAnywhereOnceThereIsACh
         EXPECT_TRUE(clipboardHasImage());
         EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Digit\tCount"));
     }
+    EXPECT_EQ(form.textBox()->text(), "12 15");
+}
+
+// Before there is a chart, the keys that save or copy it say so beside the
+// caret and to a screen reader, and ask for no file.
+TEST_F(ChartDetailsTest, SavingOrCopyingBeforeAnyChartSaysNothingIsAnalysedYet)
+{
+    const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)};
+    text1()->setFocus();
+    QTest::keyClicks(text1(), QStringLiteral("12 15"));
+    for (const QKeySequence& key : keys) {
+        SCOPED_TRACE(key.toString().toStdString());
+        QToolTip::hideText();
+        QTest::keySequence(text1(), key);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+        EXPECT_EQ(QToolTip::text(), "Nothing analysed yet");
+        EXPECT_EQ(form.findChild<Announcer*>(QStringLiteral("Announcer"))->lastSaid(), "Nothing analysed yet");
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    QToolTip::hideText();
     EXPECT_EQ(form.textBox()->text(), "12 15");
 }
 

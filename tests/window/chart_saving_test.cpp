@@ -123,12 +123,16 @@ TEST_F(ChartSavingTest, TheTableTakesTheLocalesDelimiter)
     QLocale::setDefault(before);
 }
 
-TEST_F(ChartSavingTest, CopyReportGivesTheTableThenTheVerdict)
+TEST_F(ChartSavingTest, CopyReportGivesTheHeadingTheTableThenTheVerdict)
 {
     EXPECT_TRUE(openMenuOn(frame(), QStringLiteral("Copy Report")).contains(QStringLiteral("Copy Report")));
     const QString report = QApplication::clipboard()->text();
-    EXPECT_TRUE(report.startsWith(QString::fromUtf8(ReportStart))) << report.toStdString();
-    const QStringList verdict = report.section(QStringLiteral("\n\n"), 1).split(u'\n', Qt::SkipEmptyParts);
+    const QString heading = report.section(QStringLiteral("\n\n"), 0, 0);
+    EXPECT_TRUE(heading.startsWith(QStringLiteral("Vorlind "))) << report.toStdString();
+    EXPECT_TRUE(heading.endsWith(QStringLiteral("\nAnalysed: pasted text"))) << report.toStdString();
+    EXPECT_TRUE(report.section(QStringLiteral("\n\n"), 1).startsWith(QString::fromUtf8(ReportStart)))
+        << report.toStdString();
+    const QStringList verdict = report.section(QStringLiteral("\n\n"), 2).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(verdict.size(), 5) << report.toStdString();
     EXPECT_EQ(verdict[0], QStringLiteral("5 values analysed"));
     EXPECT_TRUE(verdict[1].startsWith(QStringLiteral("MAD "))) << verdict[1].toStdString();

@@ -1,5 +1,6 @@
 #include "dialog_answering.h"
 #include "window/application.h"
+#include "window/chart_saving.h"
 #include "window/file_opener.h"
 #include "window/form1.h"
 #include "window/forms/form_label.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -137,6 +140,72 @@ TEST_F(OpenFilesTest, OneFileIsLinedAndCountedAsItIsRead)
     EXPECT_EQ(form_.textBox()->text(), QStringLiteral("no digits here\n"));
 }
 
+// A saved report opens with what it analysed: the file's name, the column
+// and its lines once a column is analysed, and pasted text once the text is
+// no longer the file's.
+TEST_F(OpenFilesTest, TheReportNamesTheFileAndThePartAnalysed)
+{
+    const QString ledger = write(QStringLiteral("ledger.txt"), "Name\tSize\nalpha\t12\nbeta\t345\n");
+    const QString saved = dir_.filePath(QStringLiteral("report.txt"));
+    const auto reportStart = [&] {
+        EXPECT_TRUE(form_.chartSaving()->saveReportTo(saved));
+        QFile file(saved);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll()).split(u'\n').mid(0, 2);
+    };
+
+    openFilesOnStart(form_, {ledger});
+    ASSERT_TRUE(waitForOpen());
+    QStringList start = reportStart();
+    ASSERT_EQ(start.size(), 2);
+    EXPECT_TRUE(start[0].startsWith(QStringLiteral("Vorlind ")) && start[0].contains(QStringLiteral(" report, ")))
+        << start[0].toStdString();
+    EXPECT_EQ(start[1], QStringLiteral("Analysed: ledger.txt"));
+
+    form_.textBox()->setSelection(form_.textBox()->text().indexOf(u"345"), form_.textBox()->text().indexOf(u"345"));
+    QTest::keyClick(form_.textBox(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(form_.textBox(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(caption(), QStringLiteral("2 Values Analysed"));
+    EXPECT_EQ(reportStart().value(1), QStringLiteral("Analysed: ledger.txt, column 2 (Size), lines 2 to 3"));
+
+    form_.textBox()->setSelection(0, 0);
+    QTest::keyClicks(form_.textBox(), QStringLiteral("7 "));
+    QTest::keyClick(form_.textBox(), Qt::Key_Home);
+    QTest::keyClick(form_.textBox(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(form_.textBox(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(form_.textBox(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(caption(), QStringLiteral("2 Values Analysed"));
+    EXPECT_EQ(reportStart().value(1), QStringLiteral("Analysed: pasted text, the selection's lines 1 to 2"));
+}
+
+// After a file is opened, the save dialogs start in its folder with names
+// from it.
+TEST_F(OpenFilesTest, SavesStartBesideTheFileOpenedWithItsName)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("books")));
+    openFilesOnStart(form_, {write(QStringLiteral("books/ledger.txt"), "12 15 17")});
+    ASSERT_TRUE(waitForOpen());
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    } cases[] = {{Qt::Key_S, Qt::ControlModifier, "ledger-chart.png"},
+                 {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "ledger-table.csv"},
+                 {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, "ledger-report.txt"}};
+    for (const auto& save : cases) {
+        SCOPED_TRACE(save.name);
+        QString offered;
+        answerDialog<QFileDialog>([&offered](QFileDialog* dialog) {
+            offered = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        form_.activateWindow(); // back from the dialog before
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        QTest::keyClick(form_.textBox(), save.key, save.modifiers);
+        EXPECT_EQ(offered, QDir(dir_.filePath(QStringLiteral("books"))).absoluteFilePath(QString::fromUtf8(save.name)));
+    }
+}
+
 TEST_F(OpenFilesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
 {
     const QString good = write(QStringLiteral("good.txt"), "123");
@@ -161,6 +230,59 @@ TEST_F(OpenFilesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
         EXPECT_TRUE(shown.contains(failing.reason)) << shown.toStdString();
         EXPECT_EQ(form_.textBox()->text(), typed_);
         EXPECT_EQ(caption(), captionBefore);
+    }
+}
+
+// Every open that ends in a message ends its progress dialog first: no
+// dialog stands beside the message, not even once the dialog's delay has
+// passed while the message waits, and a failed or empty open says one thing,
+// over the window.
+TEST_F(OpenFilesTest, TheProgressDialogIsGoneWhenTheOpenIsReported)
+{
+    const QString good = write(QStringLiteral("good.txt"), "123");
+    const QString empty = write(QStringLiteral("empty.txt"), "");
+    const QString missing = dir_.filePath(QStringLiteral("missing.txt"));
+    const struct {
+        QStringList paths;
+        QString says;
+    } cases[] = {{{missing}, QStringLiteral("no such file")},
+                 {{dir_.path()}, QStringLiteral("folder")},
+                 {{good, missing}, QStringLiteral("no such file")},
+                 {{empty}, QStringLiteral("No numbers found")}};
+    // Message boxes as they show, whoever shows them.
+    struct MessageCounter : QObject {
+        QSet<QObject*> shown;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr)
+                shown.insert(watched);
+            return false;
+        }
+    };
+    for (const auto& reported : cases) {
+        SCOPED_TRACE(reported.paths.join(u' ').toStdString());
+        QString shown;
+        QWidget* over = nullptr;
+        bool progressBeside = false;
+        answerDialog<QMessageBox>([&](QMessageBox* box) {
+            shown = box->text();
+            over = box->parentWidget();
+            QTest::qWait(800); // twice the dialog's delay before it shows
+            for (const QProgressDialog* progress : form_.findChildren<QProgressDialog*>())
+                progressBeside = progressBeside || progress->isVisible();
+            box->buttons().front()->click();
+        });
+        MessageCounter messages;
+        QApplication::instance()->installEventFilter(&messages);
+        form_.openFiles(reported.paths);
+        ASSERT_TRUE(waitForOpen());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
+        QTest::qWait(200); // time for a second message to come up
+        QApplication::instance()->removeEventFilter(&messages);
+        EXPECT_TRUE(shown.contains(reported.says)) << shown.toStdString();
+        EXPECT_FALSE(progressBeside);
+        EXPECT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(over, &form_);
     }
 }
 

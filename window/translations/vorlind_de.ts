@@ -982,6 +982,26 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
+        <translation>Text- und kommagetrennte Dateien (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv *.tab)</source>
+        <translation>Tabulatorgetrennte Werte (*.tsv *.tab)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::Form1</name>
@@ -1034,24 +1054,8 @@
         <translation>Zuerst Text oder eine Spalte auswählen</translation>
     </message>
     <message>
-        <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
-        <translation>Text- und kommagetrennte Dateien (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
-    </message>
-    <message>
-        <source>Comma-separated values (*.csv)</source>
-        <translation>Kommagetrennte Werte (*.csv)</translation>
-    </message>
-    <message>
-        <source>Tab-separated values (*.tsv *.tab)</source>
-        <translation>Tabulatorgetrennte Werte (*.tsv *.tab)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Datei öffnen</translation>
+        <source>Nothing analysed yet</source>
+        <translation>Noch nichts analysiert</translation>
     </message>
     <message>
         <source>%1: %2</source>

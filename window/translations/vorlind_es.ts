@@ -982,6 +982,26 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
+        <translation>Archivos de texto y separados por comas (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv *.tab)</source>
+        <translation>Valores separados por tabulaciones (*.tsv *.tab)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::Form1</name>
@@ -1034,24 +1054,8 @@
         <translation>Seleccione primero texto o una columna</translation>
     </message>
     <message>
-        <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
-        <translation>Archivos de texto y separados por comas (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
-    </message>
-    <message>
-        <source>Comma-separated values (*.csv)</source>
-        <translation>Valores separados por comas (*.csv)</translation>
-    </message>
-    <message>
-        <source>Tab-separated values (*.tsv *.tab)</source>
-        <translation>Valores separados por tabulaciones (*.tsv *.tab)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Abrir archivo</translation>
+        <source>Nothing analysed yet</source>
+        <translation>Todavía no se ha analizado nada</translation>
     </message>
     <message>
         <source>%1: %2</source>

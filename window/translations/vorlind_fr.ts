@@ -982,6 +982,26 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
+        <translation>Fichiers texte et à valeurs séparées par des virgules (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv *.tab)</source>
+        <translation>Valeurs séparées par des tabulations (*.tsv *.tab)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
 </context>
 <context>
     <name>vorlind::Form1</name>
@@ -1034,24 +1054,8 @@
         <translation>Sélectionner d’abord du texte ou une colonne</translation>
     </message>
     <message>
-        <source>Text and comma-separated files (*.txt *.csv *.tsv *.tab *.text *.log)</source>
-        <translation>Fichiers texte et à valeurs séparées par des virgules (*.txt *.csv *.tsv *.tab *.text *.log)</translation>
-    </message>
-    <message>
-        <source>Comma-separated values (*.csv)</source>
-        <translation>Valeurs séparées par des virgules (*.csv)</translation>
-    </message>
-    <message>
-        <source>Tab-separated values (*.tsv *.tab)</source>
-        <translation>Valeurs séparées par des tabulations (*.tsv *.tab)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Ouvrir un fichier</translation>
+        <source>Nothing analysed yet</source>
+        <translation>Rien n’a encore été analysé</translation>
     </message>
     <message>
         <source>%1: %2</source>
