@@ -35,14 +35,14 @@ end_owned() {
     local group
     ((${#owned_groups[@]} > 0)) || return 0
     for group in "${owned_groups[@]}"; do
-        kill -TERM -- "-$group" 2>/dev/null
+        kill -TERM -- "-$group" 2>/dev/null || true # gone already
     done
     for _ in $(seq 30); do
         owned_alive || break
         sleep 0.1
     done
     for group in "${owned_groups[@]}"; do
-        kill -KILL -- "-$group" 2>/dev/null
+        kill -KILL -- "-$group" 2>/dev/null || true
     done
     owned_groups=()
     return 0
