@@ -1,28 +1,11 @@
 #include "report/column_rows.h"
 
 #include "report/fit_wording.h"
+#include "report/fixed_point.h"
 
 #include <QLocale>
 
-#include <array>
-#include <charconv>
-
 namespace vorlind {
-
-namespace {
-
-// Fixed-point with a full stop, independent of the C locale.
-[[nodiscard]] std::string fixed(double value, int decimals)
-{
-    std::array<char, 64> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    if (error != std::errc{})
-        return "?";
-    return std::string(buffer.data(), end);
-}
-
-} // namespace
 
 std::string_view verdictWord(ColumnVerdict verdict) noexcept
 {
@@ -56,8 +39,8 @@ std::string plainColumnRows(const std::vector<ColumnFigures>& columns)
             // places that the band can be read from the figure.
             const FitWording plain(QLocale::c());
             text += plain.meanAbsoluteDeviation(fit.meanAbsoluteDeviation).toStdString() + '\t' +
-                plain.bandName(fit.band).toStdString() + '\t' + fixed(fit.chiSquare, 2) + '\t' +
-                fixed(fit.chiSquarePValue, 4) + '\t';
+                plain.bandName(fit.band).toStdString() + '\t' + fixedPoint(fit.chiSquare, 2) + '\t' +
+                fixedPoint(fit.chiSquarePValue, 4) + '\t';
         } else {
             text += "\t\t\t\t";
         }

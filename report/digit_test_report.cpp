@@ -1,11 +1,10 @@
 #include "report/digit_test_report.h"
 
 #include "report/fit_wording.h"
+#include "report/fixed_point.h"
 
 #include <QLocale>
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace vorlind {
@@ -15,26 +14,15 @@ namespace {
 constexpr double FivePercent = 0.05;
 constexpr double ZeroAtTwoDecimals = 0.005;
 
-// Fixed-point with a full stop, independent of the C locale.
-[[nodiscard]] std::string fixed(double value, int decimals)
-{
-    std::array<char, 64> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    if (error != std::errc{})
-        return "?";
-    return std::string(buffer.data(), end);
-}
-
 // A z that rounds to zero has no sign.
 [[nodiscard]] std::string zText(double z)
 {
-    return std::abs(z) < ZeroAtTwoDecimals ? fixed(0, 2) : fixed(z, 2);
+    return std::abs(z) < ZeroAtTwoDecimals ? fixedPoint(0, 2) : fixedPoint(z, 2);
 }
 
 [[nodiscard]] std::string chance(double p)
 {
-    return p < 0.001 ? "p < 0.001" : "p = " + fixed(p, 3);
+    return p < 0.001 ? "p < 0.001" : "p = " + fixedPoint(p, 3);
 }
 
 // The leading-digit tests hold the counts to the logarithmic law, the last
@@ -62,8 +50,9 @@ std::string binTable(const BinFit& fit)
     std::string text = "Digits\tCount\tActual %\tExpected %\tz\n";
     for (int b = 0; b < static_cast<int>(fit.bins.size()); ++b) {
         const DigitFit& bin = fit.bins[static_cast<std::size_t>(b)];
-        text += binLabel(fit.test, b) + '\t' + std::to_string(bin.count) + '\t' + fixed(bin.observedShare * 100, 4) +
-            '\t' + fixed(bin.expectedShare * 100, 4) + '\t' + zText(bin.signedZ()) + '\n';
+        text += binLabel(fit.test, b) + '\t' + std::to_string(bin.count) + '\t' +
+            fixedPoint(bin.observedShare * 100, 4) + '\t' + fixedPoint(bin.expectedShare * 100, 4) + '\t' +
+            zText(bin.signedZ()) + '\n';
     }
     return text;
 }
@@ -72,14 +61,15 @@ std::string binVerdict(const BinFit& fit)
 {
     // Whole numbers for scripts: no grouping.
     std::string text = std::to_string(fit.total) + " values analysed\n";
-    text += "MAD " + fixed(fit.meanAbsoluteDeviation, madDecimals(fit.test)) + ": ";
+    text += "MAD " + fixedPoint(fit.meanAbsoluteDeviation, madDecimals(fit.test)) + ": ";
     text += fit.band ? FitWording(QLocale::c()).bandName(*fit.band).toStdString()
                      : "no conformity bands are published for this test";
-    text += "\nChi-square " + fixed(fit.chiSquare, 2) + " (" + std::to_string(fit.degreesOfFreedom) +
+    text += "\nChi-square " + fixedPoint(fit.chiSquare, 2) + " (" + std::to_string(fit.degreesOfFreedom) +
         " degrees of freedom), " + chance(fit.chiSquarePValue) + ": " +
         judged(fit.chiSquarePValue >= FivePercent, fit.test) + "\n";
-    text += "Kolmogorov-Smirnov " + fixed(fit.kolmogorovSmirnov, 4) + " against " +
-        fixed(fit.kolmogorovSmirnovCritical, 4) + " at 5 %: " + judged(fit.kolmogorovSmirnovConsistent(), fit.test);
+    text += "Kolmogorov-Smirnov " + fixedPoint(fit.kolmogorovSmirnov, 4) + " against " +
+        fixedPoint(fit.kolmogorovSmirnovCritical, 4) +
+        " at 5 %: " + judged(fit.kolmogorovSmirnovConsistent(), fit.test);
     if (fit.total < FewNumbersForAVerdict)
         text += "\nCaution: fewer than " + std::to_string(FewNumbersForAVerdict) + " values, so the verdict is weak.";
     return text;
