@@ -9,6 +9,7 @@
 #include "chart/chart_layout.h"
 #include "files/pasted_text.h"
 #include "files/text_file_loader.h"
+#include "textmodel/utf16_view.h"
 #include "window/announcer.h"
 #include "window/chart/bin_chart.h"
 #include "window/chart_details.h"
@@ -88,12 +89,6 @@ constexpr DigitArray<float> ActualBarLeft{{5400, 5985, 6555, 7140, 7725, 8295, 8
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
     return font;
-}
-
-// Text1's contents as UTF-16 code units, viewed in place.
-[[nodiscard]] std::u16string_view utf16View(const QString& text) noexcept
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 // Whether what was analysed reads as comma-separated values pasted as they

@@ -3,6 +3,7 @@
 #include "analysis/find/number_extents.h"
 #include "analysis/find/ranged_numbers.h"
 #include "analysis/scan/number_scan.h"
+#include "textmodel/utf16_view.h"
 #include "window/textbox/text_box.h"
 
 #include <QApplication>
@@ -20,12 +21,6 @@
 namespace vorlind {
 
 namespace {
-
-// The text box's text as UTF-16 code units, viewed in place.
-[[nodiscard]] std::u16string_view utf16View(const QString& text) noexcept
-{
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
 
 [[nodiscard]] bool sameCounts(const LeadingDigitTally& a, const LeadingDigitTally& b) noexcept
 {

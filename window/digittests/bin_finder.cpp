@@ -1,6 +1,7 @@
 #include "window/digittests/bin_finder.h"
 
 #include "analysis/digit_tests/bin_numbers.h"
+#include "textmodel/utf16_view.h"
 #include "window/digittests/digit_test_wording.h"
 #include "window/textbox/text_box.h"
 
@@ -13,11 +14,6 @@
 namespace vorlind {
 
 namespace {
-
-[[nodiscard]] std::u16string_view utf16View(const QString& text) noexcept
-{
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
 
 // Every number `lookIn` finds in the analysed text, in text order; each
 // range read as a text of its own.

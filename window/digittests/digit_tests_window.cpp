@@ -2,6 +2,7 @@
 
 #include "analysis/digit_tests/bin_fit.h"
 #include "report/table_csv.h"
+#include "textmodel/utf16_view.h"
 #include "window/announcer.h"
 #include "window/chart/bin_chart.h"
 #include "window/chart_saving.h"
@@ -39,11 +40,6 @@ namespace {
 constexpr qsizetype BigText = 4 * 1024 * 1024;
 
 const QString SizeKey = QStringLiteral("DigitTests/size");
-
-[[nodiscard]] std::u16string_view utf16View(const QString& text) noexcept
-{
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
 
 // A file's suggested name: the test's name on the command line.
 [[nodiscard]] QString fileNameOf(const DigitTestPage* page)

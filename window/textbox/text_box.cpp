@@ -5,6 +5,7 @@
 #include "window/textbox/text_painter.h"
 
 #include "analysis/find/cell_column.h"
+#include "textmodel/utf16_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,15 +22,6 @@
 namespace vorlind::textbox {
 
 using namespace lines;
-
-namespace {
-
-[[nodiscard]] std::u16string_view utf16(QStringView text) noexcept
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-} // namespace
 
 TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent)
 {
@@ -142,7 +134,7 @@ std::vector<TextRange> TextBox::columnCells(qsizetype firstLine, qsizetype lastL
     const QStringView lines = model_.view(from, model_.lineEnd(lastLine));
     std::vector<TextRange> cells;
     cells.reserve(static_cast<std::size_t>(lastLine - firstLine + 1));
-    visitCellColumn(utf16(lines), static_cast<std::size_t>(column_), [&](CellRange cell) {
+    visitCellColumn(utf16View(lines), static_cast<std::size_t>(column_), [&](CellRange cell) {
         cells.push_back({from + static_cast<qsizetype>(cell.begin), from + static_cast<qsizetype>(cell.end)});
     });
     return cells;
@@ -154,7 +146,7 @@ QString TextBox::selectedText() const
         return model_.selectedText();
     const QStringView text = model_.view(0, model_.size());
     QString cells;
-    visitCellColumn(utf16(text), static_cast<std::size_t>(column_), [&](CellRange cell) {
+    visitCellColumn(utf16View(text), static_cast<std::size_t>(column_), [&](CellRange cell) {
         cells += text.sliced(static_cast<qsizetype>(cell.begin), static_cast<qsizetype>(cell.end - cell.begin));
         cells += u'\n';
     });
@@ -168,10 +160,10 @@ void TextBox::selectColumn()
     const auto cursor = static_cast<std::size_t>(model_.cursor());
     qsizetype column = NoColumn;
     QString words;
-    if (lineHasCells(utf16(text), cursor)) {
-        const std::size_t index = cellIndexAt(utf16(text), cursor);
+    if (lineHasCells(utf16View(text), cursor)) {
+        const std::size_t index = cellIndexAt(utf16View(text), cursor);
         qsizetype cells = 0;
-        visitCellColumn(utf16(text), index, [&](CellRange) { ++cells; });
+        visitCellColumn(utf16View(text), index, [&](CellRange) { ++cells; });
         column = static_cast<qsizetype>(index);
         words = tr("Column %1 selected: %n cell(s)", nullptr, clampToInt(cells)).arg(index + 1);
     } else {
