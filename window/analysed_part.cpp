@@ -1,6 +1,9 @@
 #include "window/analysed_part.h"
 
+#include "analysis/find/cell_column.h"
 #include "analysis/scan/number_scan.h"
+#include "textmodel/utf16_view.h"
+#include "window/textbox/text_box.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -77,6 +80,54 @@ NamedColumn namedColumn(int column, QStringView firstCell, LineSpan lines, qsize
     if (!named.name.isEmpty())
         label += QStringLiteral(" (%1)").arg(named.name);
     return {label, named.lines};
+}
+
+AnalysedPart selectedPart(const textbox::TextBox& box)
+{
+    AnalysedPart part;
+    if (!box.hasSelection())
+        return part;
+    if (const qsizetype column = box.selectedColumn(); column >= 0)
+        return columnPart(box, column);
+    const qsizetype start = box.selectionStart();
+    const qsizetype end = box.selectionEnd();
+    part.ranges = std::vector<TextRange>{{static_cast<std::size_t>(start), static_cast<std::size_t>(end)}};
+    // A selection ending at a line's start ends on the line before.
+    const LineSpan lines{box.lineOf(start) + 1, box.lineOf(end - 1) + 1};
+    part.description = selectionDescription(lines);
+    part.lines = lines;
+    part.selection = true;
+    return part;
+}
+
+// A column: one range a cell, read in one pass over the text's tabs and line
+// ends; named by its first cell when that holds no number.
+AnalysedPart columnPart(const textbox::TextBox& box, qsizetype column)
+{
+    const QString whole = box.text(); // shared, kept while the cells are read in place
+    const std::u16string_view text = utf16View(whole);
+    // At most a cell a line, and the box knows its lines: grown cell by cell,
+    // the list of a 2-million-line table is copied into fresh memory again and
+    // again, which costs several times the visit.
+    std::vector<TextRange> cells;
+    cells.reserve(static_cast<std::size_t>(box.lineCount()));
+    visitCellColumn(text, static_cast<std::size_t>(column), [&cells](TextRange cell) { cells.push_back(cell); });
+    AnalysedPart part;
+    if (cells.empty())
+        return part;
+    const auto at = [&whole](TextRange cell) {
+        return QStringView(whole).sliced(static_cast<qsizetype>(cell.begin),
+                                         static_cast<qsizetype>(cell.end - cell.begin));
+    };
+    const auto lineOf = [&box](TextRange cell) { return box.lineOf(static_cast<qsizetype>(cell.begin)) + 1; };
+    const LineSpan lines{lineOf(cells.front()), lineOf(cells.back())};
+    const qsizetype secondCellLine = cells.size() > 1 ? lineOf(cells[1]) : lines.first;
+    part.description = columnDescription(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
+    const NamedColumn named = namedColumn(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
+    part.column = named.label;
+    part.lines = named.lines;
+    part.ranges = std::move(cells);
+    return part;
 }
 
 } // namespace vorlind

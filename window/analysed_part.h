@@ -48,4 +48,14 @@ struct NamedColumn {
 };
 [[nodiscard]] NamedColumn namedColumn(int column, QStringView firstCell, LineSpan lines, qsizetype secondCellLine);
 
+namespace textbox {
+class TextBox;
+}
+
+// What the text box's selection is to analyse: its range, or a selected
+// column's cells (one range a cell, named by the first when it holds no
+// number); nothing without a selection.
+[[nodiscard]] AnalysedPart selectedPart(const textbox::TextBox& box);
+[[nodiscard]] AnalysedPart columnPart(const textbox::TextBox& box, qsizetype column);
+
 } // namespace vorlind

@@ -364,7 +364,7 @@ void Form1::goClick()
 // analysed and the chart stays as it was.
 void Form1::analyseSelectionClick()
 {
-    AnalysedPart part = selectedPart();
+    AnalysedPart part = selectedPart(*textBox_);
     if (!part.ranges) {
         const QString first = tr("Select text or a column first");
         chartFrame_->setAccessibleDescription(first);
@@ -422,54 +422,6 @@ void Form1::showAnalysis(const LeadingDigitTally& tally, AnalysedPart part)
         forms::showMessage(this, tr("No numbers found"));
     else
         drawChart(tally, std::move(part));
-}
-
-AnalysedPart Form1::selectedPart() const
-{
-    AnalysedPart part;
-    if (!textBox_->hasSelection())
-        return part;
-    if (const qsizetype column = textBox_->selectedColumn(); column >= 0)
-        return columnPart(column);
-    const qsizetype start = textBox_->selectionStart();
-    const qsizetype end = textBox_->selectionEnd();
-    part.ranges = std::vector<TextRange>{{static_cast<std::size_t>(start), static_cast<std::size_t>(end)}};
-    // A selection ending at a line's start ends on the line before.
-    const LineSpan lines{textBox_->lineOf(start) + 1, textBox_->lineOf(end - 1) + 1};
-    part.description = selectionDescription(lines);
-    part.lines = lines;
-    part.selection = true;
-    return part;
-}
-
-// A column: one range a cell, read in one pass over the text's tabs and line
-// ends; named by its first cell when that holds no number.
-AnalysedPart Form1::columnPart(qsizetype column) const
-{
-    const QString whole = textBox_->text(); // shared, kept while the cells are read in place
-    const std::u16string_view text = utf16View(whole);
-    // At most a cell a line, and the box knows its lines: grown cell by cell,
-    // the list of a 2-million-line table is copied into fresh memory again and
-    // again, which costs several times the visit.
-    std::vector<TextRange> cells;
-    cells.reserve(static_cast<std::size_t>(textBox_->lineCount()));
-    visitCellColumn(text, static_cast<std::size_t>(column), [&cells](TextRange cell) { cells.push_back(cell); });
-    AnalysedPart part;
-    if (cells.empty())
-        return part;
-    const auto at = [&whole](TextRange cell) {
-        return QStringView(whole).sliced(static_cast<qsizetype>(cell.begin),
-                                         static_cast<qsizetype>(cell.end - cell.begin));
-    };
-    const auto lineOf = [this](TextRange cell) { return textBox_->lineOf(static_cast<qsizetype>(cell.begin)) + 1; };
-    const LineSpan lines{lineOf(cells.front()), lineOf(cells.back())};
-    const qsizetype secondCellLine = cells.size() > 1 ? lineOf(cells[1]) : lines.first;
-    part.description = columnDescription(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
-    const NamedColumn named = namedColumn(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
-    part.column = named.label;
-    part.lines = named.lines;
-    part.ranges = std::move(cells);
-    return part;
 }
 
 void Form1::openFiles(const QStringList& paths)

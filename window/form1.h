@@ -159,9 +159,6 @@ private:
     void analyse(AnalysedPart part);
     // The same with the tally already counted (a file's, as it was read).
     void showAnalysis(const LeadingDigitTally& tally, AnalysedPart part);
-    // The selection as ranges with words saying which; no ranges without one.
-    [[nodiscard]] AnalysedPart selectedPart() const;
-    [[nodiscard]] AnalysedPart columnPart(qsizetype column) const;
     void drawChart(const LeadingDigitTally& tally, AnalysedPart part);
     [[nodiscard]] ReportHeading reportHeading(const AnalysedPart& part) const;
     [[nodiscard]] QString frameVerdict(const QString& verdict, const AnalysedPart& part) const;
