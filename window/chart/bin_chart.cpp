@@ -320,7 +320,12 @@ void BinChart::paintBins(QPainter& painter) const
     painter.setPen(text);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
-    painter.drawText(QRect(Margin, Margin, width() - 2 * Margin, metrics.height()), Qt::AlignHCenter, caption_);
+    // A caption wider than the chart (a narrow pane, a large font) is cut
+    // at its end with an ellipsis rather than at both edges; the whole of it
+    // stays the chart's accessible name.
+    const int captionWidth = width() - 2 * Margin;
+    painter.drawText(QRect(Margin, Margin, captionWidth, metrics.height()), Qt::AlignHCenter,
+                     metrics.elidedText(caption_, Qt::ElideRight, captionWidth));
     // The legend, right-aligned under the caption: a swatch and a word each.
     {
         const int y = Margin * 2 + metrics.height();
