@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,15 @@ TEST(CellColumn, TakesTheCellOfEachLineThatHasIt)
          {u"\u00e9\U0001F4B0", u"\U0001F600"}},
         {"no text, no cells", u"", 0, {}},
         {"a column past every line", u"a\t1\nb\t2", 2, {}},
+        {"an empty first line is an empty first cell", u"\na\t1", 0, {u"", u"a"}},
+        {"the first line with the cell comes after lines without it", u"x\n\ny\tz\r\nw\tv", 1, {u"z", u"v"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(cellsOf(c.text, c.index), c.expected);
+        // The first cell, found without reading on, is the whole pass's first.
+        const std::vector<CellRange> all = cellColumn(c.text, c.index);
+        EXPECT_EQ(firstCellOf(c.text, c.index), all.empty() ? std::nullopt : std::optional(all.front()));
     }
 }
 

@@ -1,13 +1,15 @@
 #include "window/analysed_part.h"
 
-#include "analysis/find/cell_column.h"
+#include "analysis/comma_separated_look.h"
 #include "analysis/scan/number_scan.h"
-#include "textmodel/utf16_view.h"
 #include "window/textbox/text_box.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <string_view>
 
 namespace vorlind {
@@ -82,6 +84,34 @@ NamedColumn namedColumn(int column, QStringView firstCell, LineSpan lines, qsize
     return {label, named.lines};
 }
 
+namespace {
+
+// A selected column: its cells as the text box keeps them, one range a
+// cell; named by its first cell when that holds no number.
+[[nodiscard]] AnalysedPart columnPart(const textbox::TextBox& box, qsizetype column)
+{
+    AnalysedPart part;
+    const std::vector<TextRange>& cells = box.selectionRanges();
+    if (cells.empty())
+        return part;
+    const QString whole = box.text(); // shared, kept while the first cell is read in place
+    const auto at = [&whole](TextRange cell) {
+        return QStringView(whole).sliced(static_cast<qsizetype>(cell.begin),
+                                         static_cast<qsizetype>(cell.end - cell.begin));
+    };
+    const auto lineOf = [&box](TextRange cell) { return box.lineOf(static_cast<qsizetype>(cell.begin)) + 1; };
+    const LineSpan lines{lineOf(cells.front()), lineOf(cells.back())};
+    const qsizetype secondCellLine = cells.size() > 1 ? lineOf(cells[1]) : lines.first;
+    part.description = columnDescription(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
+    const NamedColumn named = namedColumn(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
+    part.column = named.label;
+    part.lines = named.lines;
+    part.ranges = cells;
+    return part;
+}
+
+} // namespace
+
 AnalysedPart selectedPart(const textbox::TextBox& box)
 {
     AnalysedPart part;
@@ -100,34 +130,28 @@ AnalysedPart selectedPart(const textbox::TextBox& box)
     return part;
 }
 
-// A column: one range a cell, read in one pass over the text's tabs and line
-// ends; named by its first cell when that holds no number.
-AnalysedPart columnPart(const textbox::TextBox& box, qsizetype column)
+ReportHeading reportHeadingOf(const AnalysedPart& part, const QStringList& files)
 {
-    const QString whole = box.text(); // shared, kept while the cells are read in place
-    const std::u16string_view text = utf16View(whole);
-    // At most a cell a line, and the box knows its lines: grown cell by cell,
-    // the list of a 2-million-line table is copied into fresh memory again and
-    // again, which costs several times the visit.
-    std::vector<TextRange> cells;
-    cells.reserve(static_cast<std::size_t>(box.lineCount()));
-    visitCellColumn(text, static_cast<std::size_t>(column), [&cells](TextRange cell) { cells.push_back(cell); });
-    AnalysedPart part;
-    if (cells.empty())
-        return part;
-    const auto at = [&whole](TextRange cell) {
-        return QStringView(whole).sliced(static_cast<qsizetype>(cell.begin),
-                                         static_cast<qsizetype>(cell.end - cell.begin));
-    };
-    const auto lineOf = [&box](TextRange cell) { return box.lineOf(static_cast<qsizetype>(cell.begin)) + 1; };
-    const LineSpan lines{lineOf(cells.front()), lineOf(cells.back())};
-    const qsizetype secondCellLine = cells.size() > 1 ? lineOf(cells[1]) : lines.first;
-    part.description = columnDescription(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
-    const NamedColumn named = namedColumn(static_cast<int>(column) + 1, at(cells.front()), lines, secondCellLine);
-    part.column = named.label;
-    part.lines = named.lines;
-    part.ranges = std::move(cells);
-    return part;
+    ReportHeading heading;
+    for (const QString& path : files)
+        heading.files << QFileInfo(path).fileName();
+    heading.column = part.column;
+    if (part.lines) {
+        heading.firstLine = part.lines->first;
+        heading.lastLine = part.lines->last;
+    }
+    heading.selection = part.selection;
+    heading.analysedAt = QDateTime::currentDateTime();
+    heading.version = QStringLiteral(VORLIND_VERSION);
+    return heading;
+}
+
+bool readsAsCommaSeparated(std::u16string_view text, const AnalysedPart& part) noexcept
+{
+    if (!part.ranges || part.ranges->size() != 1)
+        return looksCommaSeparated(text);
+    const std::size_t begin = std::min(part.ranges->front().begin, text.size());
+    return looksCommaSeparated(text.substr(begin, std::min(part.ranges->front().end, text.size()) - begin));
 }
 
 } // namespace vorlind

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "analysis/text_range.h"
+#include "report/report_heading.h"
 
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace vorlind {
@@ -48,14 +50,21 @@ struct NamedColumn {
 };
 [[nodiscard]] NamedColumn namedColumn(int column, QStringView firstCell, LineSpan lines, qsizetype secondCellLine);
 
+// What a report says it analysed: the files the text came from (none for a
+// text typed, pasted or edited), the column and lines, now, and this version.
+[[nodiscard]] ReportHeading reportHeadingOf(const AnalysedPart& part, const QStringList& files);
+
+// Whether what was analysed reads as comma-separated values pasted as they
+// are. A column's cells are judged by the whole text they came from.
+[[nodiscard]] bool readsAsCommaSeparated(std::u16string_view text, const AnalysedPart& part) noexcept;
+
 namespace textbox {
 class TextBox;
 }
 
 // What the text box's selection is to analyse: its range, or a selected
-// column's cells (one range a cell, named by the first when it holds no
-// number); nothing without a selection.
+// column's cells as the box keeps them (one range a cell, named by the
+// first when it holds no number); nothing without a selection.
 [[nodiscard]] AnalysedPart selectedPart(const textbox::TextBox& box);
-[[nodiscard]] AnalysedPart columnPart(const textbox::TextBox& box, qsizetype column);
 
 } // namespace vorlind

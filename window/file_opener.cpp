@@ -1,10 +1,13 @@
 #include "window/file_opener.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QThread>
+#include <QUrl>
 #include <QWidget>
 
 #include <utility>
@@ -149,6 +152,54 @@ void FileOpener::finish()
         Q_EMIT cancelled();
         break;
     }
+}
+
+void FileOpener::openDropsOn(QWidget* target)
+{
+    target->setAcceptDrops(true);
+    target->installEventFilter(this);
+}
+
+bool FileOpener::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return dragOfFiles(static_cast<QDropEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+QStringList FileOpener::localFiles(const QMimeData* data)
+{
+    QStringList paths;
+    if (data == nullptr || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {}; // a link from a web page goes in as its text
+        paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+bool FileOpener::dragOfFiles(QDropEvent* event)
+{
+    QStringList paths = localFiles(event->mimeData());
+    if (event->type() != QEvent::Drop)
+        draggedFiles_ = paths;
+    else if (paths.isEmpty())
+        paths = std::exchange(draggedFiles_, {}); // on X11 a drop's own list can come back empty
+    if (paths.isEmpty() || isOpening())
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (event->type() == QEvent::Drop) // opened once the drag has ended
+        QMetaObject::invokeMethod(
+            this, [this, paths] { open(paths); }, Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace vorlind

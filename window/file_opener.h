@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+class QDropEvent;
+class QMimeData;
 class QProgressDialog;
 class QThread;
 class QWidget;
@@ -46,6 +48,11 @@ public:
     // starting in the folder last opened from, then opens them.
     void openFromDialog();
     [[nodiscard]] bool isOpening() const noexcept { return reader_ != nullptr; }
+    // A drag that carries files from this machine (a file manager's) over
+    // `target` is taken to open them; other drags carry on as they were.
+    // Watched before the target acts, so a text box that takes any drag
+    // carrying text still opens dropped files.
+    void openDropsOn(QWidget* target);
     // Asks the reading to stop; it ends with cancelled() within a few megabytes.
     void cancel();
 
@@ -61,13 +68,19 @@ Q_SIGNALS:
     void failed(const QString& message);
     void cancelled();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    [[nodiscard]] static QStringList localFiles(const QMimeData* data);
+    bool dragOfFiles(QDropEvent* event);
     void showProgress(int percent);
     void finish();
 
     QWidget* window_;
     QString folder_; // where the last file was opened from
     QStringList paths_;
+    QStringList draggedFiles_; // what the drag over the window carries, as it moved
     QThread* reader_ = nullptr;
     QPointer<QProgressDialog> progress_;
     std::atomic<bool> cancelRequested_{false};

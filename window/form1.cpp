@@ -1,7 +1,5 @@
 #include "window/form1.h"
 
-#include "analysis/comma_separated_look.h"
-#include "analysis/find/cell_column.h"
 #include "analysis/find/ranged_numbers.h"
 #include "analysis/leading_digit_tally.h"
 #include "analysis/scan/number_scan.h"
@@ -13,6 +11,7 @@
 #include "window/announcer.h"
 #include "window/chart/bin_chart.h"
 #include "window/chart_details.h"
+#include "window/chart_keys.h"
 #include "window/chart_saving.h"
 #include "window/columns/columns_window.h"
 #include "window/digittests/bin_finder.h"
@@ -31,22 +30,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
-#include <QContextMenuEvent>
-#include <QCursor>
-#include <QDateTime>
-#include <QDropEvent>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QString>
 #include <QToolTip>
-#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -89,16 +79,6 @@ constexpr DigitArray<float> ActualBarLeft{{5400, 5985, 6555, 7140, 7725, 8295, 8
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
     return font;
-}
-
-// Whether what was analysed reads as comma-separated values pasted as they
-// are. A column's cells are judged by the whole text they came from.
-[[nodiscard]] bool readsAsCommaSeparated(std::u16string_view text, const AnalysedPart& part) noexcept
-{
-    if (!part.ranges || part.ranges->size() != 1)
-        return looksCommaSeparated(text);
-    const std::size_t begin = std::min(part.ranges->front().begin, text.size());
-    return looksCommaSeparated(text.substr(begin, std::min(part.ranges->front().end, text.size()) - begin));
 }
 
 } // namespace
@@ -240,7 +220,9 @@ void Form1::wireChart()
     // reaches the buttons.
     goButton_->setFocusPolicy(Qt::TabFocus);
     resetButton_->setFocusPolicy(Qt::TabFocus);
-    textBox_->installEventFilter(this);
+    auto* chartKeys =
+        new ChartKeys(this, chart_, textBox_, {goButton_, resetButton_}, [this] { return chartDetails_->hasChart(); });
+    connect(chartKeys, &ChartKeys::copyWanted, chartDetails_, &ChartDetails::copyChartAndTable);
 }
 
 // Commands on the text, offered in the text box's context menu after its
@@ -252,7 +234,7 @@ void Form1::wireTextCommands()
     connect(analyseSelectionAction_, &QAction::triggered, this, &Form1::analyseSelectionClick);
     pasteAsTableAction_ = new QAction(tr("Paste as Table"), textBox_);
     pasteAsTableAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    connect(pasteAsTableAction_, &QAction::triggered, this, &Form1::pasteAsTableClick);
+    connect(pasteAsTableAction_, &QAction::triggered, textBox_, &textbox::TextBox::pasteAsTable);
     columnsWindow_ = new ColumnsWindow(textBox_, this);
     connect(columnsWindow_, &ColumnsWindow::columnChosen, this, &Form1::analyseColumnClick);
     analyseEveryColumnAction_ = new QAction(tr("Analyse Every Column"), textBox_);
@@ -300,8 +282,8 @@ void Form1::wireFiles()
 
     // A file dropped anywhere on the window opens; on the text box a dropped
     // text still goes in as text.
-    setAcceptDrops(true);
-    textBox_->viewport()->installEventFilter(this);
+    fileOpener_->openDropsOn(this);
+    fileOpener_->openDropsOn(textBox_->viewport());
 }
 
 // The Digit Tests window: Ctrl+T and Digit Tests... on the text box's menu
@@ -376,33 +358,11 @@ void Form1::analyseSelectionClick()
 
 void Form1::analyseColumnClick(qsizetype cellIndex)
 {
-    // The cursor into the column's first cell, then Select Column from there.
-    const QString whole = textBox_->text();
-    const std::vector<CellRange> cells = cellColumn(utf16View(whole), static_cast<std::size_t>(cellIndex));
-    if (cells.empty())
+    if (!textBox_->selectColumn(cellIndex))
         return;
-    const auto start = static_cast<qsizetype>(cells.front().begin);
-    textBox_->setSelection(start, start);
-    textBox_->selectColumn();
     analyseSelectionClick();
     raise();
     activateWindow();
-}
-
-// Paste as Table: the clipboard's text read as a comma-separated file is,
-// pasted over the selection as lines of tab-separated cells, one edit that
-// Undo takes back.
-void Form1::pasteAsTableClick()
-{
-    forms::setMousePointer(*this, MousePointer::Hourglass); // another program's megabytes, maybe
-    QString text = pastedText(QApplication::clipboard()->mimeData());
-    if (text.isEmpty()) {
-        forms::setMousePointer(*this, MousePointer::Default);
-        return;
-    }
-    convertCsvToTabs(text);
-    textBox_->replace(textBox_->selectionStart(), textBox_->selectionEnd(), std::move(text));
-    forms::setMousePointer(*this, MousePointer::Default);
 }
 
 void Form1::analyse(AnalysedPart part)
@@ -448,54 +408,6 @@ void Form1::filesOpened()
         goButton_->click();
 }
 
-QStringList Form1::localFiles(const QMimeData* data)
-{
-    QStringList paths;
-    if (data == nullptr || !data->hasUrls())
-        return paths;
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile())
-            return {}; // a link from a web page goes in as its text
-        paths << url.toLocalFile();
-    }
-    return paths;
-}
-
-bool Form1::dragOfFiles(QDropEvent* event)
-{
-    QStringList paths = localFiles(event->mimeData());
-    if (event->type() != QEvent::Drop)
-        draggedFiles_ = paths;
-    else if (paths.isEmpty())
-        paths = std::exchange(draggedFiles_, {}); // on X11 a drop's own list can come back empty
-    if (paths.isEmpty() || fileOpener_->isOpening())
-        return false;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    if (event->type() == QEvent::Drop)
-        QMetaObject::invokeMethod(
-            this, [this, paths] { openFiles(paths); }, Qt::QueuedConnection);
-    return true;
-}
-
-void Form1::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!dragOfFiles(event))
-        event->ignore();
-}
-
-void Form1::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!dragOfFiles(event))
-        event->ignore();
-}
-
-void Form1::dropEvent(QDropEvent* event)
-{
-    if (!dragOfFiles(event))
-        event->ignore();
-}
-
 // Reset: clear the text, as an edit that Undo takes back. The chart stays as
 // it is.
 void Form1::resetClick()
@@ -529,7 +441,7 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
     placeChart();
 
     ChartTexts texts = chartDetails_->describe(tally, actual, chartFrame_->text());
-    chartDetails_->setReportHeading(reportHeading(part));
+    chartDetails_->setReportHeading(reportHeadingOf(part, openedFiles_));
     // Saved under the name of the file analysed, beside it.
     chartSaving_->setSource(openedFiles_.isEmpty() ? QString() : openedFiles_.back());
     const QString verdict = frameVerdict(texts.verdict, part);
@@ -573,25 +485,6 @@ void Form1::drawChart(const LeadingDigitTally& tally, AnalysedPart part)
         which[0] = which[0].toUpper();
         announcer_->say(tr("%1: %2").arg(which, texts.heardOnGo));
     }
-}
-
-// What the report says it analysed: the files the text came from (none for
-// a text typed, pasted or edited), the column and lines, when, and by which
-// version.
-ReportHeading Form1::reportHeading(const AnalysedPart& part) const
-{
-    ReportHeading heading;
-    for (const QString& path : openedFiles_)
-        heading.files << QFileInfo(path).fileName();
-    heading.column = part.column;
-    if (part.lines) {
-        heading.firstLine = part.lines->first;
-        heading.lastLine = part.lines->last;
-    }
-    heading.selection = part.selection;
-    heading.analysedAt = QDateTime::currentDateTime();
-    heading.version = QStringLiteral(VORLIND_VERSION);
-    return heading;
 }
 
 // The verdict, after what was analysed when it was not the whole text, and
@@ -654,94 +547,6 @@ void Form1::fillChartMenu(QMenu* menu, int bin, bool fromKeyboard)
     menu->addAction(analyseEveryColumnAction_->text() + u'\t' +
                         analyseEveryColumnAction_->shortcut().toString(QKeySequence::NativeText),
                     analyseEveryColumnAction_, &QAction::trigger);
-}
-
-bool Form1::isOverChart(const QPoint& formPosition) const
-{
-    return chartDetails_->hasChart() && chart_->geometry().contains(formPosition);
-}
-
-bool Form1::buttonHasFocus() const
-{
-    // The window's own focus: keys reach the form only while it is active.
-    return focusWidget() == goButton_ || focusWidget() == resetButton_;
-}
-
-// Ctrl+C copies the text box's selection whenever it has one; with none, the
-// chart when it has the focus or the pointer is over it.
-bool Form1::isCopyForTheChart(const QObject* watched, const QKeyEvent& key) const
-{
-    if (!key.matches(QKeySequence::Copy) || !chartDetails_->hasChart())
-        return false;
-    if (watched == textBox_ && textBox_->hasSelection())
-        return false;
-    return chart_->hasFocus() || isOverChart(mapFromGlobal(QCursor::pos()));
-}
-
-// Shift+F10 or the Menu key: the keyboard's way to a context menu. The
-// buttons have none of their own, so on them it is the chart's.
-bool Form1::isMenuKeyOnAButton(const QKeyEvent& key) const
-{
-    const bool menuKey =
-        key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
-    return menuKey && chartDetails_->hasChart() && buttonHasFocus();
-}
-
-// Keys that reach the form from a button: the menu keys open the chart's
-// menu, and Ctrl+C copies the chart under the pointer.
-bool Form1::event(QEvent* event)
-{
-    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-        return Form::event(event);
-    const auto& key = *static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyPress && isMenuKeyOnAButton(key)) {
-        chart_->openMenuFromKeyboard(-1);
-        return true;
-    }
-    // Claimed at the override, before any shortcut takes it.
-    if (!isCopyForTheChart(this, key))
-        return Form::event(event);
-    if (event->type() == QEvent::KeyPress)
-        chartDetails_->copyChartAndTable();
-    event->accept();
-    return true;
-}
-
-// A menu asked for from the keyboard on a button (where the desktop turns
-// the Menu key into one) is the chart's.
-void Form1::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (event->reason() == QContextMenuEvent::Keyboard && chartDetails_->hasChart() && buttonHasFocus())
-        chart_->openMenuFromKeyboard(-1);
-    else
-        event->ignore();
-}
-
-// The text box's events, looked at before the box acts on them: a drag of
-// files, and Ctrl+C for the chart under the pointer.
-bool Form1::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        // Before the text box, which takes any drag that carries text.
-        return dragOfFiles(static_cast<QDropEvent*>(event));
-    case QEvent::ShortcutOverride: // claim Ctrl+C before any shortcut does
-    case QEvent::KeyPress: {
-        if (watched != textBox_)
-            return false;
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (!isCopyForTheChart(watched, key))
-            return false;
-        if (event->type() == QEvent::KeyPress)
-            chartDetails_->copyChartAndTable();
-        event->accept();
-        return true;
-    }
-    default:
-        return false;
-    }
 }
 
 } // namespace vorlind

@@ -20,14 +20,14 @@
 // What is analysed can be chosen: Analyse Selection (Ctrl+Shift+G) runs the
 // same pipeline over the selection's ranges only (analysed_part.h says which
 // in words), and the finder then steps through those ranges alone. Paste as
-// Table (Ctrl+Shift+V) pastes comma-separated text as tab-separated cells;
-// both are actions on the text box, so they follow its editing commands in
-// its context menu.
+// Table (Ctrl+Shift+V) is the text box's own command; both are actions on
+// the text box, so they follow its editing commands in its context menu.
 // Files in and out: FileOpener (file_opener.h) asks for files with a dialog
-// for Ctrl+O and the text box's Open File..., and reads them off the event
-// thread for those, a dropped file and the command line; Form1 puts their
-// text in the box as one step that undoes and presses Go; ChartSaving
-// (chart_saving.h) keeps the chart, the table and the report in files.
+// for Ctrl+O and the text box's Open File..., takes files dropped on the
+// window, and reads them off the event thread, as it does those named on the
+// command line; Form1 puts their text in the box as one step that undoes and
+// presses Go; ChartSaving (chart_saving.h) keeps the chart, the table and the
+// report in files.
 //
 // Form1 owns every control and is the only one that writes to them: ChartDetails
 // and NumberFinder hand back what they want shown (texts, menu items, where a
@@ -38,7 +38,8 @@
 // a click on a bar, the arrows between the digits with a ring on the current
 // one, Enter, Ctrl+C, the menu, and a screen reader's list of the digits. It
 // says what the user asked for through signals, which Form1 wires to the
-// finder, the copies and its menu. The chart is a control after Reset in the
+// finder, the copies and its menu; ChartKeys (chart_keys.h) gives it the
+// keys meant for it that reach the buttons and the text box first. The chart is a control after Reset in the
 // Tab order once drawn, and what happens elsewhere is said through an
 // Announcer (announcer.h): the caption and verdict after Go, each finding,
 // each copy.
@@ -57,18 +58,13 @@
 #include <functional>
 
 class QAction;
-class QDropEvent;
-class QContextMenuEvent;
-class QKeyEvent;
 class QMenu;
-class QMimeData;
 class QPushButton;
 class QShortcut;
 
 namespace vorlind {
 
 struct LeadingDigitTally;
-struct ReportHeading;
 
 class Announcer;
 class ChartDetails;
@@ -130,12 +126,6 @@ public:
 
 protected:
     void placeControls() override;
-    bool event(QEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void layOutControls();
@@ -148,9 +138,8 @@ private:
     void formLoad();
     void goClick();
     void resetClick();
-    // The text box's own commands: Analyse Selection and Paste as Table.
+    // Analyse Selection, a command on the text box's menu.
     void analyseSelectionClick();
-    void pasteAsTableClick();
     // From the Columns window: that column selected as Alt+C selects it, and
     // analysed as Analyse Selection does, the window brought up.
     void analyseColumnClick(qsizetype cellIndex);
@@ -160,7 +149,6 @@ private:
     // The same with the tally already counted (a file's, as it was read).
     void showAnalysis(const LeadingDigitTally& tally, AnalysedPart part);
     void drawChart(const LeadingDigitTally& tally, AnalysedPart part);
-    [[nodiscard]] ReportHeading reportHeading(const AnalysedPart& part) const;
     [[nodiscard]] QString frameVerdict(const QString& verdict, const AnalysedPart& part) const;
     // A short note beside the text box's caret, said to a screen reader too.
     void tellAtCaret(const QString& words);
@@ -169,10 +157,6 @@ private:
     void whenAnalysed(const std::function<void()>& act);
     // The files' text, read: into the box as one step that undoes, then Go.
     void filesOpened();
-    // A drag that carries files from this machine (a file manager's) is taken
-    // to open them, wherever it is dropped; other drags carry on as they were.
-    [[nodiscard]] static QStringList localFiles(const QMimeData* data);
-    bool dragOfFiles(QDropEvent* event);
     // What the finder found, shown beside the selection and told to
     // assistive tools as the text box's note on its selection, which the box
     // drops once the selection or the text moves on.
@@ -183,10 +167,6 @@ private:
     // The chart's menu: its copies and saves, and the numbers of `digit`
     // (0: none); from the keyboard, every digit's.
     void fillChartMenu(QMenu* menu, int bin, bool fromKeyboard);
-    [[nodiscard]] bool isOverChart(const QPoint& formPosition) const;
-    [[nodiscard]] bool buttonHasFocus() const;
-    [[nodiscard]] bool isCopyForTheChart(const QObject* watched, const QKeyEvent& key) const;
-    [[nodiscard]] bool isMenuKeyOnAButton(const QKeyEvent& key) const;
 
     QPushButton* resetButton_ = nullptr;
     QPushButton* goButton_ = nullptr;
@@ -211,8 +191,7 @@ private:
     // F3 and Shift+F3 step through what was found last: a digit's numbers,
     // or a digit test's bin or duplicated number.
     bool steppingDigitTests_ = false;
-    QStringList openedFiles_;  // what the text box holds, until its text changes
-    QStringList draggedFiles_; // what the drag over the window carries, as it moved
+    QStringList openedFiles_; // what the text box holds, until its text changes
     // Ctrl+O, on the text box's menu too.
     QAction* openAction_ = nullptr;
     // Ctrl+S, Ctrl+Shift+S and Ctrl+Shift+R: saving the chart, the table and

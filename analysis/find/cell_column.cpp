@@ -81,4 +81,16 @@ std::vector<CellRange> cellColumn(std::u16string_view text, std::size_t index)
     return cells;
 }
 
+std::optional<CellRange> firstCellOf(std::u16string_view text, std::size_t index)
+{
+    // Each line with its line feed, read as the whole text's pass reads it.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t next = std::min(lineEndOf(text, start) + 1, text.size());
+        if (const std::vector<CellRange> cells = cellColumn(text.substr(start, next - start), index); !cells.empty())
+            return CellRange{start + cells.front().begin, start + cells.front().end};
+        start = next;
+    }
+    return std::nullopt;
+}
+
 } // namespace vorlind

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,5 +30,9 @@ using CellRange = TextRange;
 // millions of lines costs more than the pass (every page of it new memory).
 void visitCellColumn(std::u16string_view text, std::size_t index, const std::function<void(CellRange)>& visit);
 [[nodiscard]] std::vector<CellRange> cellColumn(std::u16string_view text, std::size_t index);
+
+// Cell `index` of the first line that has it, read line by line only as far
+// as that line: a column's first cell, without a pass over the whole table.
+[[nodiscard]] std::optional<CellRange> firstCellOf(std::u16string_view text, std::size_t index);
 
 } // namespace vorlind

@@ -703,7 +703,9 @@ TEST_F(TextBoxTest, ColumnFaultsAFuzzFound)
         QApplication::clipboard()->setText(QStringLiteral("before"));
         key(Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text(),
-                  c.selected.empty() ? QStringLiteral("before") : box.textRange(c.selected[0].from, c.selected[0].to));
+                  c.selected.empty() ? QStringLiteral("before")
+                                     : box.textRange(static_cast<qsizetype>(c.selected[0].begin),
+                                                     static_cast<qsizetype>(c.selected[0].end)));
         key(Qt::Key_Delete);
         EXPECT_EQ(box.text(), c.afterDelete);
     }

@@ -42,7 +42,7 @@ TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent)
     auto* selectColumnAction = new QAction(tr("Select &Column"), this);
     selectColumnAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
     selectColumnAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(selectColumnAction, &QAction::triggered, this, &TextBox::selectColumn);
+    connect(selectColumnAction, &QAction::triggered, this, [this] { selectColumn(); });
     addAction(selectColumnAction);
     afterTextChange();
 }
@@ -123,7 +123,7 @@ const std::vector<TextRange>& TextBox::selectionRanges() const
         if (column_ != NoColumn)
             kept_.ranges = columnCells(0, model_.lineCount() - 1);
         else if (from != to)
-            kept_.ranges = {{from, to}};
+            kept_.ranges = {rangeOf(from, to)};
     }
     return kept_.ranges;
 }
@@ -134,8 +134,9 @@ std::vector<TextRange> TextBox::columnCells(qsizetype firstLine, qsizetype lastL
     const QStringView lines = model_.view(from, model_.lineEnd(lastLine));
     std::vector<TextRange> cells;
     cells.reserve(static_cast<std::size_t>(lastLine - firstLine + 1));
+    const auto offset = static_cast<std::size_t>(from);
     visitCellColumn(utf16View(lines), static_cast<std::size_t>(column_), [&](CellRange cell) {
-        cells.push_back({from + static_cast<qsizetype>(cell.begin), from + static_cast<qsizetype>(cell.end)});
+        cells.push_back({offset + cell.begin, offset + cell.end});
     });
     return cells;
 }
@@ -155,20 +156,10 @@ QString TextBox::selectedText() const
 
 void TextBox::selectColumn()
 {
-    // The text in place, once: a column reaches every line.
     const QStringView text = model_.view(0, model_.size());
     const auto cursor = static_cast<std::size_t>(model_.cursor());
-    qsizetype column = NoColumn;
-    QString words;
-    if (lineHasCells(utf16View(text), cursor)) {
-        const std::size_t index = cellIndexAt(utf16View(text), cursor);
-        qsizetype cells = 0;
-        visitCellColumn(utf16View(text), index, [&](CellRange) { ++cells; });
-        column = static_cast<qsizetype>(index);
-        words = tr("Column %1 selected: %n cell(s)", nullptr, clampToInt(cells)).arg(index + 1);
-    } else {
-        words = tr("No column selected: the line has no tab");
-    }
+    const qsizetype column =
+        lineHasCells(utf16View(text), cursor) ? static_cast<qsizetype>(cellIndexAt(utf16View(text), cursor)) : NoColumn;
     model_.setCursor(model_.cursor()); // a plain selection gives way to the column
     const bool columnBefore = column_ != NoColumn;
     column_ = column;
@@ -179,17 +170,33 @@ void TextBox::selectColumn()
         emit selectionChanged(); // one column for another
     }
     // Which column, or why there is none: said while the column lasts, or
-    // until the cursor moves on.
+    // until the cursor moves on. The cells counted are those kept as the
+    // selection's ranges, found in the one pass over the text.
+    const QString words = column_ == NoColumn
+        ? tr("No column selected: the line has no tab")
+        : tr("Column %1 selected: %n cell(s)", nullptr, clampToInt(static_cast<qsizetype>(selectionRanges().size())))
+              .arg(column_ + 1);
     columnNote_ = words;
     describeSelection();
     emit columnTold(words);
+}
+
+bool TextBox::selectColumn(qsizetype index)
+{
+    const std::optional<CellRange> first =
+        firstCellOf(utf16View(model_.view(0, model_.size())), static_cast<std::size_t>(index));
+    if (!first)
+        return false;
+    setSelection(startOf(*first), startOf(*first));
+    selectColumn();
+    return true;
 }
 
 TextRange TextBox::cursorCell() const
 {
     const qsizetype line = model_.lineOf(model_.cursor());
     const std::vector<TextRange> cells = columnCells(line, line);
-    return cells.empty() ? TextRange{model_.cursor(), model_.cursor()} : cells.front();
+    return cells.empty() ? rangeOf(model_.cursor(), model_.cursor()) : cells.front();
 }
 
 // Editing commands.
@@ -382,14 +389,14 @@ void TextBox::cursorMoved()
     restartBlinking();
     viewport()->update();
     const qsizetype cursor = model_.cursor();
-    const TextRange selection{model_.selectionStart(), model_.selectionEnd()};
+    const TextRange selection = rangeOf(model_.selectionStart(), model_.selectionEnd());
     const bool inColumn = column_ != NoColumn;
     if (inColumn != toldColumn_)
         announcer_.columnSelected(cursor, inColumn ? cursorCell() : selection);
-    announcer_.cursorMoved(cursor, selection.from, selection.to);
+    announcer_.cursorMoved(cursor, startOf(selection), endOf(selection));
     // Told once each: a move within an empty selection is no selection change.
-    const bool selectionMoved =
-        (selection != toldSelection_ && (selection.length() > 0 || toldSelection_.length() > 0)) ||
+    const bool selectionMoved = (selection != toldSelection_ &&
+                                 (selection.end > selection.begin || toldSelection_.end > toldSelection_.begin)) ||
         inColumn != toldColumn_;
     if (!inColumn)
         columnNote_.clear(); // the column it told of is gone, or the cursor moved on

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "analysis/text_range.h"
 #include "textmodel/text_model.h"
 #include "window/textbox/line_layouts.h"
 #include "window/textbox/text_change_announcer.h"
-#include "window/textbox/text_range.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
@@ -83,6 +83,9 @@ public:
     // tab, nothing. Either way the accessible description says which, until
     // the column ends or the cursor moves, and columnTold() carries the words.
     void selectColumn();
+    // Column `index` (0 the first) as Select Column takes it from its first
+    // cell, the cursor there; false, and nothing changes, when no line has it.
+    bool selectColumn(qsizetype index);
     // Words from outside about the selection as it is now (where a found
     // number stands): the box's accessible description until the selection
     // or the text changes, then the column's again if one is selected. The
@@ -102,6 +105,9 @@ public:
     void cut();
     void copy() const;
     void paste();
+    // The clipboard's text read as a comma-separated file is, pasted over
+    // the selection as lines of tab-separated cells: one edit that undoes.
+    void pasteAsTable();
     void deleteSelection();
     void selectAll();
 

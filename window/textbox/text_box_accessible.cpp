@@ -256,8 +256,8 @@ void TextBoxAccessible::selection(int selectionIndex, int* startOffset, int* end
     const std::vector<TextRange>& ranges = box().selectionRanges();
     if (selectionIndex < 0 || static_cast<std::size_t>(selectionIndex) >= ranges.size())
         return;
-    *startOffset = clampToInt(ranges[static_cast<std::size_t>(selectionIndex)].from);
-    *endOffset = clampToInt(ranges[static_cast<std::size_t>(selectionIndex)].to);
+    *startOffset = clampToInt(startOf(ranges[static_cast<std::size_t>(selectionIndex)]));
+    *endOffset = clampToInt(endOf(ranges[static_cast<std::size_t>(selectionIndex)]));
 }
 
 void TextBoxAccessible::addSelection(int startOffset, int endOffset)

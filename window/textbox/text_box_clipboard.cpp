@@ -1,6 +1,7 @@
 #include "window/textbox/text_box.h"
 
 #include "files/pasted_text.h"
+#include "files/text_file_loader.h"
 #include "window/textbox/busy_pointer.h"
 #include "window/textbox/text_box_lines.h"
 
@@ -39,13 +40,24 @@ void TextBox::paste()
         insertText(std::move(pasted));
 }
 
+void TextBox::pasteAsTable()
+{
+    const BusyPointer busy; // another program's megabytes, maybe
+    QString table = pastedText(QApplication::clipboard()->mimeData());
+    if (table.isEmpty())
+        return;
+    convertCsvToTabs(table);
+    replace(model_.selectionStart(), model_.selectionEnd(), std::move(table));
+}
+
 // Dragging the selection: moved within the box, copied with Ctrl held, or
 // taken out as plain text to another program.
 
 void TextBox::dragSelection()
 {
     pressedOnSelection_ = false;
-    const TextRange dragged{model_.selectionStart(), model_.selectionEnd()};
+    const qsizetype draggedFrom = model_.selectionStart();
+    const qsizetype draggedTo = model_.selectionEnd();
     const QString moved = model_.selectedText();
     const quint64 revision = model_.revision();
     auto* carried = new QMimeData;
@@ -62,22 +74,24 @@ void TextBox::dragSelection()
     // undoes, but only from where it still is. The drag loop runs events, so
     // an input method's late commit or an assistive tool may have edited the
     // text meanwhile; text that cannot be found again stays.
-    TextRange still = dragged;
+    qsizetype stillFrom = draggedFrom;
+    qsizetype stillTo = draggedTo;
     if (model_.revision() == revision + 1) {
         const TextModel::Change& change = model_.lastChange();
-        if (change.position + change.removedLength <= dragged.from) {
+        if (change.position + change.removedLength <= draggedFrom) {
             const qsizetype shift = change.insertedLength - change.removedLength;
-            still = {dragged.from + shift, dragged.to + shift};
-        } else if (change.position < dragged.to) {
+            stillFrom += shift;
+            stillTo += shift;
+        } else if (change.position < draggedTo) {
             return; // the edit reached into the text moved
         }
     } else if (model_.revision() != revision) {
         return;
     }
-    if (still.to > model_.size() || model_.copy(still.from, still.to) != moved)
+    if (stillTo > model_.size() || model_.copy(stillFrom, stillTo) != moved)
         return;
-    model_.setCursor(still.from);
-    model_.setCursor(still.to, true);
+    model_.setCursor(stillFrom);
+    model_.setCursor(stillTo, true);
     deleteForward();
 }
 

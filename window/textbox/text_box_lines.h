@@ -4,6 +4,8 @@
 // the length past which a line is measured in chunks, and stepping over
 // surrogate pairs.
 
+#include "analysis/text_range.h"
+
 #include <QString>
 #include <QTextLayout>
 
@@ -20,6 +22,22 @@ inline constexpr int Margin = 4;
 // LongLine characters, and only the part in view is laid out: shaping
 // megabytes of one line takes seconds.
 inline constexpr qsizetype LongLine = 4096;
+
+// A range of the text as the box's positions, and back.
+[[nodiscard]] inline qsizetype startOf(const TextRange& range) noexcept
+{
+    return static_cast<qsizetype>(range.begin);
+}
+
+[[nodiscard]] inline qsizetype endOf(const TextRange& range) noexcept
+{
+    return static_cast<qsizetype>(range.end);
+}
+
+[[nodiscard]] inline TextRange rangeOf(qsizetype from, qsizetype to) noexcept
+{
+    return {static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
+}
 
 [[nodiscard]] inline int clampToInt(qsizetype value) noexcept
 {

@@ -63,7 +63,7 @@ void TextChangeAnnouncer::cursorMoved(qsizetype cursor, qsizetype start, qsizety
 
 void TextChangeAnnouncer::columnSelected(qsizetype cursor, TextRange shown) const
 {
-    QAccessibleTextSelectionEvent event(box_, clampToInt(shown.from), clampToInt(shown.to));
+    QAccessibleTextSelectionEvent event(box_, clampToInt(startOf(shown)), clampToInt(endOf(shown)));
     event.setCursorPosition(clampToInt(cursor));
     QAccessible::updateAccessibility(&event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "analysis/text_range.h"
 #include "textmodel/text_model.h"
-#include "window/textbox/text_range.h"
 
 #include <QString>
 

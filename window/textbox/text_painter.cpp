@@ -91,10 +91,10 @@ void TextPainter::drawStretch(QPainter& painter, qsizetype line, QTextLayout& la
     selected.setForeground(colours_.brush(QPalette::HighlightedText));
     QList<QTextLayout::FormatRange> selections;
     const auto firstRange = std::lower_bound(overlay.selection.begin(), overlay.selection.end(), start + from,
-                                             [](const TextRange& range, qsizetype p) { return range.to < p; });
-    for (auto range = firstRange; range != overlay.selection.end() && range->from - start <= to; ++range) {
-        const qsizetype selectionStart = range->from - start;
-        const qsizetype selectionEnd = range->to - start;
+                                             [](const TextRange& range, qsizetype p) { return endOf(range) < p; });
+    for (auto range = firstRange; range != overlay.selection.end() && startOf(*range) - start <= to; ++range) {
+        const qsizetype selectionStart = startOf(*range) - start;
+        const qsizetype selectionEnd = endOf(*range) - start;
         if (selectionStart < to && selectionEnd > from) {
             const int first = inLayout(std::max(selectionStart, from));
             const int last = inLayout(std::min(selectionEnd, to));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "analysis/text_range.h"
 #include "textmodel/text_model.h"
 #include "window/textbox/line_layouts.h"
-#include "window/textbox/text_range.h"
 
 #include <QList>
 #include <QPalette>
