@@ -644,6 +644,44 @@ TEST_F(TextBoxTest, LinesUpTheColumnsInViewOfABigTable)
     }
 }
 
+// The stops follow each edit: a cell typed wider pushes its column out on
+// every line and Undo brings it back; lines pushed in above a table move its
+// lines down, which are then measured as themselves, not as the lines that
+// stood there before.
+TEST_F(TextBoxTest, TabStopsFollowEdits)
+{
+    const auto secondColumnAt = [&](qsizetype line) {
+        const qsizetype start = box.model().lineStart(line);
+        return box.characterRect(start + box.textRange(start, box.model().lineEnd(line)).indexOf(u'\t') + 1).left();
+    };
+    const auto linedUp = [&](qsizetype first, qsizetype last) {
+        for (qsizetype line = first + 1; line <= last; ++line)
+            EXPECT_EQ(secondColumnAt(line), secondColumnAt(first)) << "line " << line;
+        return secondColumnAt(first);
+    };
+    box.setPlainText(QStringLiteral("a\tb\nc\td\ne\tf"));
+    const int narrow = linedUp(0, 2);
+
+    const QString wider = QStringLiteral("ccccccccc");
+    box.setSelection(5, 5); // after "c"
+    QTest::keyClicks(&box, wider);
+    const int wide = linedUp(0, 2);
+    EXPECT_GT(wide, narrow);
+    box.undo();
+    EXPECT_EQ(linedUp(0, 2), narrow);
+    box.redo();
+    EXPECT_EQ(linedUp(0, 2), wide);
+
+    box.setSelection(0, 0);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(linedUp(2, 4), wide);
+    const qsizetype typed = box.model().lineStart(3) + 1;
+    box.setSelection(typed, typed + wider.size());
+    QTest::keyClick(&box, Qt::Key_Delete);
+    EXPECT_EQ(linedUp(2, 4), narrow);
+}
+
 // What a fuzz of the box's keys, clicks and menu found wrong with a column:
 // one row a finding. After each action the selection is one thing, a
 // column or a plain range, never both, and Copy and Delete act on what is

@@ -34,6 +34,9 @@ constexpr qsizetype PieceCacheLimit = 512;
 // Laid-out short lines kept at most; more than a few screens' worth is clutter.
 constexpr qsizetype LayoutCacheLimit = 1024;
 
+// Lines whose cell widths are kept at most: a good stretch of scrolling.
+constexpr qsizetype CellWidthsCacheLimit = 16384;
+
 // A text of at most this many lines, and characters, has its tab stops
 // measured over all of it; a bigger one over the blocks of AlignBlock lines
 // the view falls in, so that scrolling within a block keeps the stops, and a
@@ -100,16 +103,25 @@ void LineLayouts::setFont(const QFont& font)
     layouts_.clear();
     pieces_.clear();
     longLines_.clear();
+    cellWidths_.clear();
 }
 
 void LineLayouts::textChanged()
 {
     layouts_.clear();
     pieces_.clear();
-    // A key on a line of megabytes patches its measure: measuring it all
-    // again would cost the whole line on every key.
-    if (!patchLongLines())
-        longLines_.clear();
+    if (model_.revision() != seenRevision_) {
+        // A key on a line of megabytes patches its measure: measuring it all
+        // again would cost the whole line on every key. Lines that came or
+        // went move every line after them, so their measures all go.
+        if (const std::optional<qsizetype> line = editedLine()) {
+            cellWidths_.remove(*line);
+            patchLongLine(*line);
+        } else {
+            cellWidths_.clear();
+            longLines_.clear();
+        }
+    }
     seenRevision_ = model_.revision();
 }
 
@@ -139,31 +151,14 @@ const QList<qreal>& LineLayouts::tabStops() const
     const std::pair<qsizetype, qsizetype> lines = alignedLines();
     if (tabs_.revision == model_.revision() && tabs_.lines == lines)
         return tabs_.stops;
-    // The widest cell of each column, over the lines with cells; a long
-    // line is drawn in pieces of its own and left out.
+    // The widest cell of each column, over the lines with cells.
     std::vector<qreal> widest;
     for (qsizetype line = lines.first; line <= lines.second; ++line) {
-        const qsizetype length = model_.lineLength(line);
-        if (length > LongLine)
-            continue;
-        const QString text = model_.copy(model_.lineStart(line), model_.lineStart(line) + length);
-        if (!text.contains(u'\t'))
-            continue;
-        std::size_t cell = 0;
-        qreal width = 0;
-        qsizetype units = 1;
-        for (qsizetype i = 0; i <= text.size(); i += units) {
-            if (i == text.size() || text[i] == u'\t') {
-                if (widest.size() <= cell)
-                    widest.resize(cell + 1, 0);
-                widest[cell] = std::max(widest[cell], width);
-                ++cell;
-                width = 0;
-                units = 1;
-            } else {
-                width += advanceAt(text, i, units);
-            }
-        }
+        const std::vector<qreal>& cells = cellWidths(line);
+        if (widest.size() < cells.size())
+            widest.resize(cells.size(), 0);
+        for (std::size_t cell = 0; cell < cells.size(); ++cell)
+            widest[cell] = std::max(widest[cell], cells[cell]);
     }
     // Two spaces between a column's widest cell and the next column.
     const qreal gap = 2 * QFontMetricsF(font_).horizontalAdvance(QStringLiteral(" "));
@@ -177,6 +172,33 @@ const QList<qreal>& LineLayouts::tabStops() const
         layouts_.clear(); // laid out for the old stops
     tabs_ = {model_.revision(), lines, std::move(stops)};
     return tabs_.stops;
+}
+
+const std::vector<qreal>& LineLayouts::cellWidths(qsizetype line) const
+{
+    if (const auto found = cellWidths_.constFind(line); found != cellWidths_.cend())
+        return *found;
+    if (cellWidths_.size() >= CellWidthsCacheLimit)
+        cellWidths_.clear();
+    std::vector<qreal> widths;
+    // A long line is drawn in pieces of its own and left out.
+    const qsizetype length = model_.lineLength(line);
+    const QString text =
+        length > LongLine ? QString() : model_.copy(model_.lineStart(line), model_.lineStart(line) + length);
+    if (text.contains(u'\t')) {
+        qreal width = 0;
+        qsizetype units = 1;
+        for (qsizetype i = 0; i <= text.size(); i += units) {
+            if (i == text.size() || text[i] == u'\t') {
+                widths.push_back(width);
+                width = 0;
+                units = 1;
+            } else {
+                width += advanceAt(text, i, units);
+            }
+        }
+    }
+    return *cellWidths_.insert(line, std::move(widths));
 }
 
 QTextLayout& LineLayouts::layout(qsizetype line) const
@@ -278,25 +300,29 @@ const LineLayouts::LongLineMeasure& LineLayouts::longLine(qsizetype line) const
     return *longLines_.insert(line, std::move(measured));
 }
 
-bool LineLayouts::patchLongLines()
+std::optional<qsizetype> LineLayouts::editedLine() const
 {
-    if (model_.revision() == seenRevision_)
-        return true; // nothing changed
     if (model_.revision() != seenRevision_ + 1)
-        return false;
+        return std::nullopt;
     const TextModel::Change& change = model_.lastChange();
     const qsizetype line = model_.lineOf(change.position);
     if (change.removed.size() != change.removedLength || change.removed.contains(u'\n') ||
         model_.lineOf(change.position + change.insertedLength) != line)
-        return false;
+        return std::nullopt;
+    return line;
+}
+
+void LineLayouts::patchLongLine(qsizetype line)
+{
     const auto found = longLines_.find(line);
     if (found == longLines_.end())
-        return true; // measured when it is needed
+        return; // measured when it is needed
     const qsizetype length = model_.lineLength(line);
     if (length <= LongLine) {
         longLines_.erase(found);
-        return true;
+        return;
     }
+    const TextModel::Change& change = model_.lastChange();
 
     // The chunks the change falls in, and the one either side of an edge it
     // touches, since that edge may now split a surrogate pair: measured
@@ -323,7 +349,6 @@ bool LineLayouts::patchLongLines()
     edges.insert(at(edges, first), remade.edges.begin(), remade.edges.end());
     if (from < DirectionReach)
         measure.direction = directionOf(model_, line);
-    return true;
 }
 
 qreal LineLayouts::logicalX(qsizetype line, qsizetype column) const

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,9 +70,15 @@ private:
     [[nodiscard]] qreal advanceAt(QStringView text, qsizetype index, qsizetype& units) const;
     // Adds chunks over [from, to) of a line, the first at x; gives the x at `to`.
     qreal measureChunks(qsizetype lineStart, qsizetype from, qsizetype to, qreal x, LongLineMeasure& into) const;
-    // After the model's last change, if it kept within one line: false when
-    // the measures cannot be patched and must be made again.
-    [[nodiscard]] bool patchLongLines();
+    // The line the model's last change kept within, when that change is the
+    // one after the measures were made; none when lines came or went, or
+    // several changes passed unseen.
+    [[nodiscard]] std::optional<qsizetype> editedLine() const;
+    // The measure of a long line after an edit within it.
+    void patchLongLine(qsizetype line);
+    // Each cell's width on a short line with cells; none on a line without
+    // a tab.
+    [[nodiscard]] const std::vector<qreal>& cellWidths(qsizetype line) const;
     [[nodiscard]] qreal logicalX(qsizetype line, qsizetype column) const; // advances before it
     [[nodiscard]] qsizetype logicalColumnAt(qsizetype line, qreal advanceSum) const;
     // The lines whose cells the tab stops are measured over.
@@ -89,6 +96,9 @@ private:
     mutable QHash<qsizetype, std::shared_ptr<QTextLayout>> layouts_;
     mutable QHash<qsizetype, LongLineMeasure> longLines_;
     mutable QHash<std::pair<qsizetype, qsizetype>, std::shared_ptr<QTextLayout>> pieces_;
+    // Kept across edits but for the line edited: a key re-measures one line's
+    // cells, not the couple of hundred lines the tab stops are taken over.
+    mutable QHash<qsizetype, std::vector<qreal>> cellWidths_;
     mutable std::vector<qreal> asciiAdvances_;     // by code, filled when first needed
     mutable QHash<char32_t, qreal> otherAdvances_; // the rest, as they come
     quint64 seenRevision_ = 0;                     // the model's revision the measures above are of
