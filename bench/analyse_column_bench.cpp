@@ -11,6 +11,7 @@
 #include "window/textbox/text_box.h"
 
 #include "bench/pasted_texts.h"
+#include "tests/support/text_box_set_up.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,7 @@ void analyseColumn(benchmark::State& state)
         state.SkipWithError("the window did not show");
         return;
     }
-    form.textBox()->setPlainText(vorlind::bench::tableLines(qsizetype{100} << 20));
+    setText(*form.textBox(), vorlind::bench::tableLines(qsizetype{100} << 20));
     form.textBox()->setFocus();
     for (auto _ : state) {
         form.textBox()->setSelection(32, 32); // in the first line's size

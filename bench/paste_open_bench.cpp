@@ -13,6 +13,7 @@
 
 #include "files/text_decoding.h"
 #include "files/text_file_loader.h"
+#include "tests/support/text_box_set_up.h"
 #include "window/file_opener.h"
 #include "window/form1.h"
 #include "window/huge_pages_restart.h"
@@ -119,14 +120,14 @@ int main(int argc, char* argv[])
             // The paste, as the text box does it, then its steps on their own.
             m.add("xclip -o",
                   shell(QStringLiteral("xclip -selection clipboard -o -t ") + target + QStringLiteral(" > /dev/null")));
-            form.textBox()->setPlainText(QString());
+            setText(*form.textBox(), QString());
             settle(form);
             m.add("paste: busy (Ctrl+V until idle)", seconds([&] {
                       QTest::keyClick(form.textBox(), Qt::Key_V, Qt::ControlModifier);
                       settle(form);
                   }));
             pasted = form.textBox()->text().size();
-            form.textBox()->setPlainText(QString());
+            setText(*form.textBox(), QString());
             settle(form);
 
             // The steps, where the source offers UTF-8 bytes (else Qt converts,
@@ -146,7 +147,7 @@ int main(int argc, char* argv[])
                       form.textBox()->replaceAll(std::move(text));
                       settle(form);
                   }));
-            form.textBox()->setPlainText(QString());
+            setText(*form.textBox(), QString());
             settle(form);
             m.add("QClipboard::text() alone", seconds([&] { text = clipboard->text(); }));
             text = QString();
@@ -167,7 +168,7 @@ int main(int argc, char* argv[])
                   form.goButton()->click();
                   settle(form);
               }));
-        form.textBox()->setPlainText(QString());
+        setText(*form.textBox(), QString());
         settle(form);
         m.add("open: read bytes (QFile::readAll)", seconds([&] {
                   QFile file(path);
@@ -184,7 +185,7 @@ int main(int argc, char* argv[])
                   form.goButton()->click();
                   settle(form);
               }));
-        form.textBox()->setPlainText(QString());
+        setText(*form.textBox(), QString());
         settle(form);
 
         if (expectedChars < 0)

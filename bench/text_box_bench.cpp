@@ -13,6 +13,7 @@
 #include "window/textbox/text_box.h"
 
 #include "bench/pasted_texts.h"
+#include "tests/support/text_box_set_up.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +44,7 @@ std::unique_ptr<TextBox> boxOf(const QString& text)
     auto box = std::make_unique<TextBox>(nullptr);
     box->resize(BoxSize);
     box->show();
-    box->setPlainText(text);
+    setText(*box, text);
     box->setFocus();
     QCoreApplication::processEvents();
     return box;

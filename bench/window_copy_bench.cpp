@@ -13,6 +13,7 @@
 #include "window/textbox/text_box.h"
 
 #include "bench/pasted_texts.h"
+#include "tests/support/text_box_set_up.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,10 +43,10 @@ void copyKey(benchmark::State& state, bool chartDrawn)
         return;
     }
     // A few numbers first, so that Go draws a chart, then the big text.
-    form.textBox()->setPlainText(QStringLiteral("12 15 17 "));
+    setText(*form.textBox(), QStringLiteral("12 15 17 "));
     if (chartDrawn)
         form.goButton()->click();
-    form.textBox()->setPlainText(shortLines(TextChars));
+    setText(*form.textBox(), shortLines(TextChars));
     form.textBox()->setFocus();
     form.textBox()->setSelection(0, TextChars);
     // The pointer over the chart: where Ctrl+C would copy the chart, were

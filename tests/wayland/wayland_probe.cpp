@@ -4,6 +4,7 @@
 // Table. Prints one line a step and exits 0 only when every step held; a
 // protocol error ends the process before that, with Qt's message.
 // Run by scripts/wayland_check.
+#include "tests/support/text_box_set_up.h"
 #include "window/application.h"
 #include "window/chart_details.h"
 #include "window/form1.h"
@@ -65,7 +66,7 @@ int main(int argc, char* argv[])
            QStringLiteral("after a maximise request: alive at %1 (%2 before), %3")
                .arg(sizeText(form.size()), sizeText(start), form.isMaximized() ? "still maximised" : "normal"));
 
-    form.textBox()->setPlainText(QStringLiteral("12 apples, 345 pears\n0.0067 kg 1998-04-02"));
+    setText(*form.textBox(), QStringLiteral("12 apples, 345 pears\n0.0067 kg 1998-04-02"));
     form.goButton()->click();
     QTest::qWait(300);
     report(
@@ -87,7 +88,7 @@ int main(int argc, char* argv[])
             box->grab().save(shots + QStringLiteral("/wayland_message.png"));
         box->buttons().front()->click();
     });
-    form.textBox()->setPlainText(QStringLiteral("no numbers here"));
+    setText(*form.textBox(), QStringLiteral("no numbers here"));
     form.goButton()->click();
     report(!boxSeen.isEmpty(), QStringLiteral("message box %1").arg(boxSeen));
 

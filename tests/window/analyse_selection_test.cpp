@@ -9,6 +9,7 @@
 #include "window/textbox/text_box.h"
 
 #include "chart_window_fixture.h"
+#include "tests/support/text_box_set_up.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -32,7 +33,7 @@ class AnalyseSelectionTest : public ChartWindowTest {
 protected:
     void go(const QString& text)
     {
-        text1()->setPlainText(text);
+        setText(*text1(), text);
         form.goButton()->click();
     }
 
@@ -62,7 +63,7 @@ const QString Ledger = QStringLiteral("Year 2024, page 9\n71 and 72, 13\n14 or 0
 
 TEST_F(AnalyseSelectionTest, AnalysesOnlyTheSelectionExactlyAsGoWouldItAlone)
 {
-    text1()->setPlainText(Ledger);
+    setText(*text1(), Ledger);
     select(QStringLiteral("71 and 72, 13\n14 or 0.15\n"));
     analyseSelection();
     EXPECT_EQ(frame()->text(), "5 Values Analysed");
@@ -81,7 +82,7 @@ TEST_F(AnalyseSelectionTest, AnalysesOnlyTheSelectionExactlyAsGoWouldItAlone)
     EXPECT_EQ(chartTexts(), analysed);
 
     // Go analyses the whole text again, and says nothing of a selection.
-    text1()->setPlainText(Ledger);
+    setText(*text1(), Ledger);
     select(QStringLiteral("71"));
     form.goButton()->click();
     EXPECT_EQ(frame()->text(), "9 Values Analysed");
@@ -91,7 +92,7 @@ TEST_F(AnalyseSelectionTest, AnalysesOnlyTheSelectionExactlyAsGoWouldItAlone)
 
 TEST_F(AnalyseSelectionTest, ASelectionOfOneLineOrWithoutNumbers)
 {
-    text1()->setPlainText(Ledger);
+    setText(*text1(), Ledger);
     select(QStringLiteral("Total 999 of 9,999\n"));
     analyseSelection();
     EXPECT_EQ(frame()->text(), "2 Values Analysed");
@@ -115,7 +116,7 @@ TEST_F(AnalyseSelectionTest, ASelectionOfOneLineOrWithoutNumbers)
 TEST_F(AnalyseSelectionTest, WithoutASelectionNothingIsAnalysedAndTheFrameSaysWhy)
 {
     // Before any chart, and after one: the chart and the text stay as they are.
-    text1()->setPlainText(Ledger);
+    setText(*text1(), Ledger);
     analyseSelection();
     EXPECT_EQ(frame()->accessibleDescription(), "Select text or a column first");
     EXPECT_FALSE(form.chartDetails()->hasChart());
@@ -137,7 +138,7 @@ TEST_F(AnalyseSelectionTest, WithoutASelectionNothingIsAnalysedAndTheFrameSaysWh
 // 71 before it and 75 after it are never reached.
 TEST_F(AnalyseSelectionTest, TheDrillDownStepsOnlyThroughWhatWasAnalysed)
 {
-    text1()->setPlainText(QStringLiteral("71 first\n72 73 and 0.074\n75 last"));
+    setText(*text1(), QStringLiteral("71 first\n72 73 and 0.074\n75 last"));
     select(QStringLiteral("72 73 and 0.074"));
     analyseSelection();
     ASSERT_EQ(frame()->text(), "3 Values Analysed");
@@ -195,7 +196,7 @@ TEST_F(AnalyseSelectionTest, SelectColumnSaysWhatItDidBesideTheCaret)
         const char16_t* at;
         const char* told;
     } cases[] = {{u"13", "Column 2 selected: 4 cell"}, {u"note", "No column selected: the line has no tab"}};
-    text1()->setPlainText(Table);
+    setText(*text1(), Table);
     for (const auto& column : cases) {
         SCOPED_TRACE(column.told);
         QToolTip::hideText();
@@ -211,7 +212,7 @@ TEST_F(AnalyseSelectionTest, SelectColumnSaysWhatItDidBesideTheCaret)
 
 TEST_F(AnalyseSelectionTest, AColumnIsAnalysedCopiedAndSteppedThroughAlone)
 {
-    text1()->setPlainText(Table);
+    setText(*text1(), Table);
     text1()->setSelection(Table.indexOf(u"13"), Table.indexOf(u"13"));
     QTest::keyClick(text1(), Qt::Key_C, Qt::AltModifier);
     ASSERT_EQ(text1()->selectedColumn(), 1);
@@ -241,7 +242,7 @@ TEST_F(AnalyseSelectionTest, AColumnIsAnalysedCopiedAndSteppedThroughAlone)
 // of it, and a finding's note gives way to it again.
 TEST_F(AnalyseSelectionTest, ASelectedColumnKeepsItsDescriptionWhileItStaysSelected)
 {
-    text1()->setPlainText(Table);
+    setText(*text1(), Table);
     text1()->setSelection(Table.indexOf(u"13"), Table.indexOf(u"13"));
     QTest::keyClick(text1(), Qt::Key_C, Qt::AltModifier);
     ASSERT_EQ(text1()->selectedColumn(), 1);
@@ -271,7 +272,7 @@ TEST_F(AnalyseSelectionTest, TheTextBoxMenuOffersBothCommandsAfterItsOwn)
     EXPECT_EQ(items.mid(selectAll + 1).first(4),
               (QStringList{"Select &Column", "Analyse Selection", "Paste as Table", "Analyse Every Column"}));
 
-    text1()->setPlainText(Ledger);
+    setText(*text1(), Ledger);
     select(QStringLiteral("71 and 72"));
     openMenuOn(text1()->viewport(), QStringLiteral("Analyse Selection"));
     EXPECT_EQ(frame()->text(), "2 Values Analysed");
@@ -292,7 +293,7 @@ TEST_F(AnalyseSelectionTest, PasteAsTableReadsTheClipboardAsCommaSeparatedCells)
     };
     for (const Paste& paste : pastes) {
         const QString before = QStringLiteral("keep [old] keep");
-        text1()->setPlainText(before);
+        setText(*text1(), before);
         select(QStringLiteral("[old]"));
         QApplication::clipboard()->setText(paste.clipboard);
         QTest::keyClick(text1(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
@@ -316,7 +317,7 @@ TEST_F(AnalyseSelectionTest, PasteAsTableReadsTheClipboardAsCommaSeparatedCells)
          QStringLiteral("7\t\u20AC9")},
     };
     for (const auto& [bytes, pasted] : offers) {
-        text1()->setPlainText(QString());
+        setText(*text1(), QString());
         auto* offer = new QMimeData;
         offer->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
         QApplication::clipboard()->setMimeData(offer);
@@ -325,7 +326,7 @@ TEST_F(AnalyseSelectionTest, PasteAsTableReadsTheClipboardAsCommaSeparatedCells)
     }
 
     // From the menu too; an empty clipboard pastes nothing.
-    text1()->setPlainText(QString());
+    setText(*text1(), QString());
     QApplication::clipboard()->setText(QStringLiteral("1,2"));
     openMenuOn(text1()->viewport(), QStringLiteral("Paste as Table"));
     EXPECT_EQ(text1()->text(), "1\t2");

@@ -6,6 +6,7 @@
 #include "window/textbox/text_box.h"
 
 #include "chart_window_fixture.h"
+#include "tests/support/text_box_set_up.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,7 +84,7 @@ TEST_F(ChartDetailsTest, BarsAndFrameDescribeTheLastChart)
 // Tooltips group thousands; the frame caption keeps its plain count.
 TEST_F(ChartDetailsTest, TooltipsGroupThousandsAndTheCaptionDoesNot)
 {
-    form.textBox()->setPlainText(QStringLiteral("7 ").repeated(1234));
+    setText(*form.textBox(), QStringLiteral("7 ").repeated(1234));
     form.goButton()->click();
     EXPECT_EQ(frame()->text(), "1234 Values Analysed");
     EXPECT_TRUE(frame()->toolTip().startsWith("1,234 values analysed\n")) << frame()->toolTip().toStdString();

@@ -10,6 +10,7 @@
 #include "window/textbox/text_box.h"
 
 #include "chart_window_fixture.h"
+#include "tests/support/text_box_set_up.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -85,7 +86,7 @@ protected:
 
     void go(const QString& text)
     {
-        text1()->setPlainText(text);
+        setText(*text1(), text);
         form.goButton()->click();
     }
 

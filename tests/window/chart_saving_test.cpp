@@ -6,6 +6,7 @@
 
 #include "chart_window_fixture.h"
 #include "dialog_answering.h"
+#include "tests/support/text_box_set_up.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,7 +66,7 @@ const char* const ReportStart = "Digit\tCount\tActual \u2030\tExpected \u2030\tz
 TEST_F(ChartSavingTest, ThePictureAndTheDrawingShowTheFrame)
 {
     // Far enough from the law for "p < 0.001", which the drawing's XML must escape.
-    text1()->setPlainText(QStringLiteral("1 ").repeated(400));
+    setText(*text1(), QStringLiteral("1 ").repeated(400));
     form.goButton()->click();
     const QString png = dir.filePath(QStringLiteral("chart.png"));
     ASSERT_TRUE(saving().saveChartTo(png));

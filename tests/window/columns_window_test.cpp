@@ -8,6 +8,7 @@
 
 #include "chart_window_fixture.h"
 #include "dialog_answering.h"
+#include "tests/support/text_box_set_up.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,7 +50,7 @@ protected:
 
     void analyseEveryColumn(const QString& text)
     {
-        text1()->setPlainText(text);
+        setText(*text1(), text);
         text1()->setFocus();
         QTest::keyClick(text1(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     }

@@ -12,6 +12,7 @@
 #include "window/digittests/duplicates_page.h"
 
 #include "chart_window_fixture.h"
+#include "tests/support/text_box_set_up.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -34,7 +35,7 @@ class DigitTestsWindowTest : public ChartWindowTest {
 protected:
     void go(const QString& text)
     {
-        text1()->setPlainText(text);
+        setText(*text1(), text);
         form.goButton()->click();
     }
 

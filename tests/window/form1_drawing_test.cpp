@@ -4,6 +4,7 @@
 
 #include "window/form1.h"
 
+#include "tests/support/text_box_set_up.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
 #include "window/textbox/text_box.h"
@@ -116,7 +117,7 @@ protected:
 
     void go(const QString& text)
     {
-        form->textBox()->setPlainText(text);
+        setText(*form->textBox(), text);
         form->goButton()->click();
         image = form->grab().toImage();
         ratio = image.devicePixelRatio();

@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "case_name.h"
+#include "tests/support/text_box_set_up.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
 #include "window/forms/mouse_pointer.h"
@@ -115,7 +116,7 @@ protected:
 
     void go(const QString& text)
     {
-        text1()->setPlainText(text);
+        setText(*text1(), text);
         goButton()->click();
     }
 
@@ -319,7 +320,7 @@ TEST_F(Form1Test, AccessKeysActAsTheButtons)
     EXPECT_EQ(control<FormLabel>("Label4")->text(), "3 Values Analysed");
 
     // Space presses the button that has the focus.
-    text1()->setPlainText(QStringLiteral("7 8"));
+    setText(*text1(), QStringLiteral("7 8"));
     goButton()->setFocus();
     QTest::keyClick(goButton(), Qt::Key_Space);
     EXPECT_EQ(goes.count(), 2);
@@ -395,7 +396,7 @@ class Form1KeyTest : public Form1Test, public ::testing::WithParamInterface<KeyC
 TEST_P(Form1KeyTest, PressesNoButton)
 {
     const KeyCase& c = GetParam();
-    text1()->setPlainText(QStringLiteral("12 345"));
+    setText(*text1(), QStringLiteral("12 345"));
     QSignalSpy goes(goButton(), &QPushButton::clicked);
     QSignalSpy resets(resetButton(), &QPushButton::clicked);
     auto* target = control<QWidget>(c.focus);

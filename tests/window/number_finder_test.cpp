@@ -5,6 +5,7 @@
 #include "window/textbox/text_box.h"
 
 #include "chart_window_fixture.h"
+#include "tests/support/text_box_set_up.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -31,7 +32,7 @@ class NumberFinderTest : public ChartWindowTest {
 protected:
     void go(const QString& text)
     {
-        text1()->setPlainText(text);
+        setText(*text1(), text);
         form.goButton()->click();
     }
 
@@ -129,7 +130,7 @@ TEST_F(NumberFinderTest, SteppingReadsTheTextAsItIsNowAndSaysItChanged)
     EXPECT_EQ(text1()->selectedText(), "7.5");
 
     // No number left that leads with 7: the selection stays, the description says so.
-    text1()->setPlainText(QStringLiteral("1 2 3"));
+    setText(*text1(), QStringLiteral("1 2 3"));
     QTest::keyClick(text1(), Qt::Key_F3);
     EXPECT_TRUE(text1()->selectedText().isEmpty());
     EXPECT_TRUE(description().startsWith("no number leads with 7")) << description().toStdString();

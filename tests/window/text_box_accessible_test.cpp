@@ -1,3 +1,4 @@
+#include "tests/support/text_box_set_up.h"
 #include "window/textbox/text_box.h"
 
 #include <QAccessible>
@@ -120,7 +121,7 @@ protected:
 
 TEST_F(TextBoxAccessibleTest, ReadsTheTextByCharacterWordAndLine)
 {
-    box.setPlainText(QStringLiteral("12 345,6\nsum 789\n\U0001F600x"));
+    setText(box, QStringLiteral("12 345,6\nsum 789\n\U0001F600x"));
     EXPECT_EQ(accessible->text(QAccessible::Value), box.text());
     EXPECT_EQ(text->characterCount(), box.text().size());
     EXPECT_EQ(text->text(3, 8), QStringLiteral("345,6"));
@@ -169,7 +170,7 @@ TEST_F(TextBoxAccessibleTest, ReadsTheTextByCharacterWordAndLine)
 TEST_F(TextBoxAccessibleTest, NeverSplitsASurrogatePairByCharacter)
 {
     const QString mixed = QStringLiteral("\u200F\n\U0001F468\u200D\U0001F469\u200D\U0001F467\u0E01\u0E33\U0001F600");
-    box.setPlainText(mixed);
+    setText(box, mixed);
     const auto splits = [&](int position) {
         return position > 0 && position < mixed.size() && mixed[position - 1].isHighSurrogate() &&
             mixed[position].isLowSurrogate();
@@ -196,7 +197,7 @@ TEST_F(TextBoxAccessibleTest, ReadsAWordFarAlongALongLine)
     QString line;
     while (line.size() < 30000)
         line += QStringLiteral("1,234.5 total ");
-    box.setPlainText(QStringLiteral("head\n") + line);
+    setText(box, QStringLiteral("head\n") + line);
     const int offset = 5 + 20000 + static_cast<int>(line.sliced(20000).indexOf(QStringLiteral("total"))) + 2;
     int start = 0;
     int end = 0;
@@ -207,7 +208,7 @@ TEST_F(TextBoxAccessibleTest, ReadsAWordFarAlongALongLine)
 
 TEST_F(TextBoxAccessibleTest, CaretSelectionAndWhereCharactersAre)
 {
-    box.setPlainText(QStringLiteral("12 345\n678"));
+    setText(box, QStringLiteral("12 345\n678"));
     box.setSelection(1, 5);
     EXPECT_EQ(text->cursorPosition(), 5);
     ASSERT_EQ(text->selectionCount(), 1);
@@ -308,7 +309,7 @@ TEST_F(TextBoxAccessibleTest, TellsOfAColumnChosenAndEnded)
     GTEST_SKIP() << "switching accessibility on headless needs Qt's private headers";
 #endif
     using E = QAccessible::Event;
-    box.setPlainText(QStringLiteral("a\tb\n1\t22\n"));
+    setText(box, QStringLiteral("a\tb\n1\t22\n"));
     box.setSelection(7, 7); // in "22"
     heard.clear();
     QTest::keyClick(&box, Qt::Key_C, Qt::AltModifier);

@@ -1,5 +1,6 @@
 #include "text_box_fixture.h"
 
+#include "tests/support/text_box_set_up.h"
 #include "window/textbox/text_box_lines.h"
 
 #include <QKeyEvent>
@@ -23,7 +24,7 @@ TEST_F(TextBoxTest, KeepsTheCursorInViewOnLongAndWideText)
     for (int i = 0; i < 5000; ++i)
         lines += QStringLiteral("%1,234.56\n").arg(i);
     lines += QString(300, u'7');
-    box.setPlainText(lines);
+    setText(box, lines);
     QScrollBar* vertical = box.verticalScrollBar();
     QScrollBar* horizontal = box.horizontalScrollBar();
     EXPECT_EQ(vertical->value(), 0);
@@ -62,7 +63,7 @@ TEST_F(TextBoxTest, ClicksHitWhereTheCursorIsDrawnOnShortAndLongLines)
     while (longLine.size() < 12000)
         longLine += QStringLiteral("1,234.5 ");
     const QString shortLine = QStringLiteral("12 345,6");
-    box.setPlainText(shortLine + u'\n' + longLine + u'\n' + shortLine);
+    setText(box, shortLine + u'\n' + longLine + u'\n' + shortLine);
     const qsizetype longStart = shortLine.size() + 1;
     for (const qsizetype position :
          {qsizetype{0}, qsizetype{3}, shortLine.size(), longStart, longStart + 4, longStart + 4097, longStart + 9000,
@@ -108,7 +109,7 @@ TEST_F(TextBoxTest, NeverPutsTheCursorInsideASurrogatePairNearAChunkEdge)
     while (line.size() < 10001)
         line += QStringLiteral("\U0001F600");
     ASSERT_TRUE(line[4096].isLowSurrogate());
-    box.setPlainText(line + u'\n' + line);
+    setText(box, line + u'\n' + line);
     const qsizetype second = line.size() + 1;
     const auto whole = [&](qsizetype p) {
         return !(p > 0 && p < box.text().size() && box.text()[p].isLowSurrogate() &&
@@ -167,7 +168,7 @@ TEST_F(TextBoxTest, MeasuresALongLinesControlCharactersAsTheyAreDrawn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString line = c.unit.repeated(12000 / c.unit.size());
-        box.setPlainText(line);
+        setText(box, line);
         const qsizetype column = 11000;
         box.setSelection(column, column);
         const int left = box.characterRect(0).left();
@@ -184,7 +185,7 @@ TEST_F(TextBoxTest, PlacesTheCursorAsAFreshBoxDoesAfterEditsOnALongLine)
     QString line;
     while (line.size() < 20000)
         line += QStringLiteral("1,234.5 \u6F22\u5B57 \U0001F600 wide ");
-    box.setPlainText(QStringLiteral("12\n") + line + QStringLiteral("\n34"));
+    setText(box, QStringLiteral("12\n") + line + QStringLiteral("\n34"));
     const qsizetype start = 3;
     const auto at = [&](qsizetype column) { box.setSelection(start + column, start + column); };
     const auto type = [&](const QString& text) { // as a keyboard would, one character a key
@@ -216,7 +217,7 @@ TEST_F(TextBoxTest, PlacesTheCursorAsAFreshBoxDoesAfterEditsOnALongLine)
     TextBox fresh(nullptr);
     fresh.resize(box.size());
     fresh.show();
-    fresh.setPlainText(box.text());
+    setText(fresh, box.text());
     const qsizetype length = box.text().indexOf(u'\n', start) - start;
     ASSERT_GT(length, 20000);
     EXPECT_EQ(box.horizontalScrollBar()->maximum(), fresh.horizontalScrollBar()->maximum());
@@ -249,7 +250,7 @@ TEST_F(TextBoxTest, LaysOutRightToLeftTextOnLinesOfAnyLength)
     QString leftToRight;
     while (leftToRight.size() < 12000)
         leftToRight += leftToRight.size() > 6000 && leftToRight.size() < 6010 ? word + u' ' : QStringLiteral("total ");
-    box.setPlainText(rightToLeft + u'\n' + leftToRight);
+    setText(box, rightToLeft + u'\n' + leftToRight);
     const qsizetype secondLine = rightToLeft.size() + 1;
 
     struct Case {

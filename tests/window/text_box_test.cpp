@@ -1,4 +1,5 @@
 #include "files/text_decoding.h"
+#include "tests/support/text_box_set_up.h"
 #include "text_box_fixture.h"
 #include "window/form1.h"
 
@@ -50,7 +51,7 @@ TEST_F(TextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
     EXPECT_EQ(box.text(), QStringLiteral("1234"));
 
     // Up and down keep to the column; Enter on the keypad types a line too.
-    box.setPlainText(QStringLiteral("abc\nd\nabc"));
+    setText(box, QStringLiteral("abc\nd\nabc"));
     key(Qt::Key_Right, Qt::NoModifier, 2);
     key(Qt::Key_Down, Qt::NoModifier, 2);
     EXPECT_EQ(box.cursorPosition(), 8);
@@ -63,7 +64,7 @@ TEST_F(TextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
     EXPECT_EQ(box.text(), QStringLiteral("abc\nd\nab\nc"));
 
     // A run of typing undoes at once.
-    box.setPlainText(QString());
+    setText(box, QString());
     QTest::keyClicks(&box, QStringLiteral("789"));
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(box.text().isEmpty());
@@ -76,7 +77,7 @@ TEST_F(TextBoxTest, TypingEnterBackspaceAndDeleteEditTheText)
 
 TEST_F(TextBoxTest, ShiftSelectsAndTheClipboardKeysCopyCutAndPasteOverIt)
 {
-    box.setPlainText(QStringLiteral("12 345"));
+    setText(box, QStringLiteral("12 345"));
     key(Qt::Key_Right, Qt::ShiftModifier, 2);
     EXPECT_EQ(box.selectedText(), QStringLiteral("12"));
     key(Qt::Key_C, Qt::ControlModifier);
@@ -110,7 +111,7 @@ TEST_F(TextBoxTest, ShiftSelectsAndTheClipboardKeysCopyCutAndPasteOverIt)
 
 TEST_F(TextBoxTest, MousePlacesTheCursorDragsASelectionAndDoubleClickTakesAWord)
 {
-    box.setPlainText(QStringLiteral("alpha beta\ngamma"));
+    setText(box, QStringLiteral("alpha beta\ngamma"));
     QWidget* viewport = box.viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOn(1, 200));
     EXPECT_EQ(box.cursorPosition(), box.text().size());
@@ -144,7 +145,7 @@ TEST_F(TextBoxTest, DragsTheSelectionToMoveOrCopyIt)
         QTest::mouseMove(viewport, pointOn(0, x("1") + 3 * QApplication::startDragDistance()));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, box.dropPoint);
     };
-    box.setPlainText(QStringLiteral("12 345 678"));
+    setText(box, QStringLiteral("12 345 678"));
 
     drag(x("12 345 67") + 1, Qt::NoModifier);
     EXPECT_EQ(box.text(), QStringLiteral(" 345 67128"));
@@ -207,7 +208,7 @@ TEST_F(TextBoxTest, DragOutMovesOnlyTheTextStillWhereItWas)
     const int from = box.fontMetrics().horizontalAdvance(QStringLiteral("12345 6"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        box.setPlainText(QStringLiteral("12345 67890"));
+        setText(box, QStringLiteral("12345 67890"));
         box.setSelection(6, 11);
         box.whileDragging = [&] { c.edit(box); };
         QTest::mousePress(box.viewport(), Qt::LeftButton, {}, pointOn(0, from));
@@ -223,7 +224,7 @@ TEST_F(TextBoxTest, DragOutMovesOnlyTheTextStillWhereItWas)
 // Text dropped from another program goes where it is dropped, selected.
 TEST_F(TextBoxTest, TakesTextDroppedFromOutside)
 {
-    box.setPlainText(QStringLiteral("12 345"));
+    setText(box, QStringLiteral("12 345"));
     QMimeData carried;
     carried.setText(QStringLiteral("9\r\n8"));
     const QPoint at = pointOn(0, box.fontMetrics().horizontalAdvance(QStringLiteral("12")));
@@ -264,7 +265,7 @@ TEST_F(TextBoxTest, TakesABigDecodedTextWithoutCopyingIt)
 
 TEST_F(TextBoxTest, TripleClickTakesTheLine)
 {
-    box.setPlainText(QStringLiteral("12 345\n67 89\n0"));
+    setText(box, QStringLiteral("12 345\n67 89\n0"));
     const QPoint onSecond = pointOn(1, box.fontMetrics().horizontalAdvance(QStringLiteral("67 8")));
     QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, onSecond);
     EXPECT_EQ(box.selectedText(), QStringLiteral("89"));
@@ -279,7 +280,7 @@ TEST_F(TextBoxTest, DragHeldPastTheBottomScrollsOn)
     QString lines;
     for (int i = 0; i < 200; ++i)
         lines += QStringLiteral("%1\n").arg(i);
-    box.setPlainText(lines);
+    setText(box, lines);
     QWidget* viewport = box.viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, pointOn(0, 0));
     const QPoint below(20, viewport->height() + 10);
@@ -308,7 +309,7 @@ TEST_F(TextBoxTest, IsAnEditableTextToAssistiveTools)
 // The box draws on the base colour, the selection in the highlight colours.
 TEST_F(TextBoxTest, DrawsTheSelectionInTheHighlightColour)
 {
-    box.setPlainText(QStringLiteral("12345 67890\n12345"));
+    setText(box, QStringLiteral("12345 67890\n12345"));
     const QColor base = box.palette().color(QPalette::Base);
     const QColor highlight = box.palette().color(QPalette::Highlight);
     const auto count = [](const QImage& image, const QColor& colour) {
@@ -331,7 +332,7 @@ TEST_F(TextBoxTest, DrawsTheSelectionInTheHighlightColour)
 
 TEST_F(TextBoxTest, InputMethodCommitsAreTyped)
 {
-    box.setPlainText(QStringLiteral("ab"));
+    setText(box, QStringLiteral("ab"));
     key(Qt::Key_End);
     QInputMethodEvent event;
     event.setCommitString(QStringLiteral("\u00E9\u00E8"));
@@ -344,7 +345,7 @@ TEST_F(TextBoxTest, InputMethodCommitsAreTyped)
 // cursor inside, and is not yet text; the commit replaces it with text.
 TEST_F(TextBoxTest, InputMethodCompositionShowsUntilItsCommit)
 {
-    box.setPlainText(QStringLiteral("12\n34"));
+    setText(box, QStringLiteral("12\n34"));
     box.setSelection(1, 1);
     const QImage before = box.viewport()->grab().toImage();
     const int caretX = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
@@ -377,7 +378,7 @@ TEST_F(TextBoxTest, InputMethodCompositionShowsUntilItsCommit)
     EXPECT_EQ(box.cursorPosition(), 2);
     // Nothing of the composition is left: the box looks as if it had been typed.
     const QImage committed = box.viewport()->grab().toImage();
-    box.setPlainText(box.text()); // its own text, kept
+    setText(box, box.text()); // its own text, kept
     box.setSelection(2, 2);
     EXPECT_EQ(committed, box.viewport()->grab().toImage());
 }
@@ -424,7 +425,7 @@ TEST_F(TextBoxTest, ShowsTheHourglassWhilePastingOrDropping)
 // The context menu offers what can be done now, and its commands work.
 TEST_F(TextBoxTest, ContextMenuOffersTheEditingCommands)
 {
-    box.setPlainText(QStringLiteral("12 345"));
+    setText(box, QStringLiteral("12 345"));
     box.setSelection(0, 2);
     QApplication::clipboard()->setText(QStringLiteral("x"));
     QStringList offered;
@@ -458,7 +459,7 @@ TEST_F(TextBoxTest, ContextMenuOffersTheEditingCommands)
 // cursor moves and when the selection changes, each once per change.
 TEST_F(TextBoxTest, SignalsTextCursorAndSelectionChanges)
 {
-    box.setPlainText(QStringLiteral("12 345"));
+    setText(box, QStringLiteral("12 345"));
     QSignalSpy text(&box, &TextBox::textChanged);
     QSignalSpy cursor(&box, &TextBox::cursorPositionChanged);
     QSignalSpy selection(&box, &TextBox::selectionChanged);
@@ -482,7 +483,7 @@ TEST_F(TextBoxTest, SignalsTextCursorAndSelectionChanges)
 TEST_F(TextBoxTest, SelectColumnTakesTheCellOnEveryLine)
 {
     const QString table = QStringLiteral("Year\tAmount\tNote\n2024\t1,234.50\tpaid\n2025\t17\nno cells\n\t\t");
-    box.setPlainText(table);
+    setText(box, table);
     box.setSelection(7, 7); // in "Amount"
     QSignalSpy selection(&box, &TextBox::selectionChanged);
     key(Qt::Key_C, Qt::AltModifier);
@@ -532,7 +533,7 @@ TEST_F(TextBoxTest, ColumnEndsAsAnySelectionEndsAndKeepsItsCells)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        box.setPlainText(table);
+        setText(box, table);
         box.setSelection(3, 3); // after "1"
         box.selectColumn();
         ASSERT_EQ(box.selectionRanges().size(), 2U);
@@ -546,7 +547,7 @@ TEST_F(TextBoxTest, ColumnEndsAsAnySelectionEndsAndKeepsItsCells)
 
 TEST_F(TextBoxTest, SelectColumnOnALineWithoutATabSaysSo)
 {
-    box.setPlainText(QStringLiteral("a\t1\nno cells here\nb\t2"));
+    setText(box, QStringLiteral("a\t1\nno cells here\nb\t2"));
     box.setSelection(0, 4); // a plain selection, then the cursor on a line without a tab
     box.setSelection(6, 6);
     key(Qt::Key_C, Qt::AltModifier);
@@ -575,7 +576,7 @@ TEST_F(TextBoxTest, LinesUpTheCellsOfEachColumn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        box.setPlainText(c.rows.join(u'\n'));
+        setText(box, c.rows.join(u'\n'));
         std::vector<int> starts; // of each column, from the first row that has it
         qsizetype lineStart = 0;
         for (const QString& row : c.rows) {
@@ -624,7 +625,7 @@ TEST_F(TextBoxTest, LinesUpTheColumnsInViewOfABigTable)
             QStringLiteral("\t1.%1\t%2\n")
                 .arg(i % 7 == 0 ? QStringLiteral("2.3-4+really-long") : QString::number(i))
                 .arg(i * 3);
-    box.setPlainText(table);
+    setText(box, table);
     for (const qsizetype top : {qsizetype{0}, qsizetype{14990}}) {
         SCOPED_TRACE(top);
         box.verticalScrollBar()->setValue(static_cast<int>(top));
@@ -659,7 +660,7 @@ TEST_F(TextBoxTest, TabStopsFollowEdits)
             EXPECT_EQ(secondColumnAt(line), secondColumnAt(first)) << "line " << line;
         return secondColumnAt(first);
     };
-    box.setPlainText(QStringLiteral("a\tb\nc\td\ne\tf"));
+    setText(box, QStringLiteral("a\tb\nc\td\ne\tf"));
     const int narrow = linedUp(0, 2);
 
     const QString wider = QStringLiteral("ccccccccc");
@@ -729,7 +730,7 @@ TEST_F(TextBoxTest, ColumnFaultsAFuzzFound)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        box.setPlainText(table);
+        setText(box, table);
         box.setSelection(8, 8); // on "2"
         key(Qt::Key_C, Qt::AltModifier);
         ASSERT_EQ(box.selectedColumn(), 1);
@@ -775,7 +776,7 @@ TEST_F(TextBoxTest, SelectColumnsWordsLastAsLongAsWhatTheyTellOf)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        box.setPlainText(text);
+        setText(box, text);
         box.setSelection(c.cursor, c.cursor);
         QSignalSpy told(&box, &TextBox::columnTold);
         key(Qt::Key_C, Qt::AltModifier);
@@ -793,7 +794,7 @@ TEST_F(TextBoxTest, SelectColumnsWordsLastAsLongAsWhatTheyTellOf)
 TEST(TextBoxClipboard, PasteReplacesTheSelectionKeepingLineBreaks)
 {
     TextBox box(nullptr);
-    box.setPlainText(QStringLiteral("12 old 34"));
+    setText(box, QStringLiteral("12 old 34"));
     box.setSelection(3, 6);
     QApplication::clipboard()->setText(QStringLiteral("5\r\n6\r7"));
     box.paste();
@@ -841,7 +842,7 @@ TEST(TextBoxInTheWindow, AltCSelectsTheColumn)
         }
     }
     text->setFocus();
-    text->setPlainText(QStringLiteral("Item\tSize\nx\t12\ny\t345"));
+    setText(*text, QStringLiteral("Item\tSize\nx\t12\ny\t345"));
     text->setSelection(6, 6);
     QTest::keyClick(text, Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(text->selectedText(), QStringLiteral("Size\n12\n345\n"));

@@ -2,6 +2,7 @@
 // that marks each text it is asked for, no English is left unmarked on the
 // controls, in tooltips, menus, the message box, what is heard and what is
 // copied. And the shipped catalogues are complete and load by locale.
+#include "tests/support/text_box_set_up.h"
 #include "window/announcer.h"
 #include "window/application.h"
 #include "window/chart/bin_chart.h"
@@ -145,7 +146,7 @@ TEST_F(TranslationTest, EveryVisibleTextIsTranslatable)
     form.goButton()->click();
     expectAllMarked(QStringLiteral("message box"), message);
 
-    form.textBox()->setPlainText(QStringLiteral("12 15 17 23 38 1200 1300 9"));
+    setText(*form.textBox(), QStringLiteral("12 15 17 23 38 1200 1300 9"));
     form.goButton()->click();
     QStringList chart{form.chartFrame()->text(), form.chartFrame()->toolTip(),
                       form.chartFrame()->accessibleDescription()};
@@ -196,7 +197,7 @@ TEST_F(TranslationTest, TheDigitTestsWindowSaysEverythingThroughTheTranslator)
     QStringList before{window->windowTitle(), window->findChild<QLabel*>(QStringLiteral("Status"))->text()};
     expectAllMarked(QStringLiteral("digit tests before Go"), before);
 
-    form.textBox()->setPlainText(QStringLiteral("12 15 17 23 38 1200 1300 9 49 49"));
+    setText(*form.textBox(), QStringLiteral("12 15 17 23 38 1200 1300 9 49 49"));
     form.goButton()->click();
     QStringList texts{window->findChild<QLabel*>(QStringLiteral("Status"))->text()};
     for (int tab = 0; tab < window->tabs()->count(); ++tab)
@@ -233,7 +234,7 @@ TEST_F(TranslationTest, TheDigitTestsWindowSaysEverythingThroughTheTranslator)
 // are named by the window ("Column 1") and no user text is in the way.
 TEST_F(TranslationTest, TheColumnsWindowIsTranslatable)
 {
-    form.textBox()->setPlainText(QStringLiteral("12\t5\tx\n34\t7\ty\n"));
+    setText(*form.textBox(), QStringLiteral("12\t5\tx\n34\t7\ty\n"));
     QTest::keyClick(form.textBox(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     auto* window = form.findChild<QWidget*>(QStringLiteral("ColumnsWindow"));
     ASSERT_NE(window, nullptr);

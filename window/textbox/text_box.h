@@ -51,7 +51,6 @@ public:
     [[nodiscard]] QString textRange(qsizetype from, qsizetype to) const;
     // Counts the edits to the text: the same revision, the same text.
     [[nodiscard]] quint64 revision() const noexcept { return model_.revision(); }
-    void setPlainText(const QString& text);
     // Replaces [from, to) with text as one edit that undoes, the cursor after it.
     void replace(qsizetype from, qsizetype to, QString text);
     // Replaces the whole text as one edit that undoes, taking `text` over
@@ -146,6 +145,11 @@ protected:
     virtual Qt::DropAction runDrag(QDrag& drag);
 
 private:
+    // A text set with no undo step, the cursor and view at its start: how
+    // tests and benchmarks begin (tests/support/text_box_set_up.h).
+    friend struct TextBoxSetUp;
+    void setPlainText(const QString& text);
+
     // Edits, each through edit(): [from, to) is the range it replaces.
     void edit(qsizetype from, qsizetype to, const std::function<void()>& change);
     void editSomewhere(const std::function<void()>& change); // undo, redo: the range found after
