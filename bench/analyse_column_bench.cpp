@@ -11,6 +11,7 @@
 #include "window/textbox/text_box.h"
 
 #include "bench/pasted_texts.h"
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 
 #include <benchmark/benchmark.h>
@@ -32,19 +33,19 @@ void analyseColumn(benchmark::State& state)
         state.SkipWithError("the window did not show");
         return;
     }
-    setText(*form.textBox(), vorlind::bench::tableLines(qsizetype{100} << 20));
-    form.textBox()->setFocus();
+    setText(*textBoxOf(form), vorlind::bench::tableLines(qsizetype{100} << 20));
+    textBoxOf(form)->setFocus();
     for (auto _ : state) {
-        form.textBox()->setSelection(32, 32); // in the first line's size
-        form.textBox()->selectColumn();
+        textBoxOf(form)->setSelection(32, 32); // in the first line's size
+        textBoxOf(form)->selectColumn();
         const auto start = std::chrono::steady_clock::now();
-        QTest::keyClick(form.textBox(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(textBoxOf(form), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
         QCoreApplication::processEvents();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    if (!form.chartFrame()->text().contains(QStringLiteral("Values Analysed")))
+    if (!chartFrameOf(form)->text().contains(QStringLiteral("Values Analysed")))
         state.SkipWithError("Analyse Selection drew no chart");
-    state.counters["lines"] = static_cast<double>(form.textBox()->lineCount());
+    state.counters["lines"] = static_cast<double>(textBoxOf(form)->lineCount());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "files/text_decoding.h"
 #include "files/text_file_loader.h"
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 #include "window/file_opener.h"
 #include "window/form1.h"
@@ -58,7 +59,7 @@ void settle(Form1& form)
         QTimer::singleShot(0, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    form.textBox()->viewport()->repaint();
+    textBoxOf(form)->viewport()->repaint();
 }
 
 double shell(const QString& command)
@@ -120,14 +121,14 @@ int main(int argc, char* argv[])
             // The paste, as the text box does it, then its steps on their own.
             m.add("xclip -o",
                   shell(QStringLiteral("xclip -selection clipboard -o -t ") + target + QStringLiteral(" > /dev/null")));
-            setText(*form.textBox(), QString());
+            setText(*textBoxOf(form), QString());
             settle(form);
             m.add("paste: busy (Ctrl+V until idle)", seconds([&] {
-                      QTest::keyClick(form.textBox(), Qt::Key_V, Qt::ControlModifier);
+                      QTest::keyClick(textBoxOf(form), Qt::Key_V, Qt::ControlModifier);
                       settle(form);
                   }));
-            pasted = form.textBox()->text().size();
-            setText(*form.textBox(), QString());
+            pasted = textBoxOf(form)->text().size();
+            setText(*textBoxOf(form), QString());
             settle(form);
 
             // The steps, where the source offers UTF-8 bytes (else Qt converts,
@@ -144,10 +145,10 @@ int main(int argc, char* argv[])
                 text = clipboard->text();
             }
             m.add("paste: into the box, painted", seconds([&] {
-                      form.textBox()->replaceAll(std::move(text));
+                      textBoxOf(form)->replaceAll(std::move(text));
                       settle(form);
                   }));
-            setText(*form.textBox(), QString());
+            setText(*textBoxOf(form), QString());
             settle(form);
             m.add("QClipboard::text() alone", seconds([&] { text = clipboard->text(); }));
             text = QString();
@@ -159,16 +160,16 @@ int main(int argc, char* argv[])
         m.add("cat", shell(QStringLiteral("cat ") + quoted + QStringLiteral(" > /dev/null")));
         m.add("open: busy (until the chart is drawn)", seconds([&] {
                   form.openFiles({path});
-                  while (form.fileOpener()->isOpening())
+                  while (fileOpenerOf(form)->isOpening())
                       QApplication::processEvents(QEventLoop::WaitForMoreEvents);
                   settle(form);
               }));
-        const qsizetype opened = form.textBox()->text().size();
+        const qsizetype opened = textBoxOf(form)->text().size();
         m.add("open: Go again, on its own", seconds([&] {
-                  form.goButton()->click();
+                  goButtonOf(form)->click();
                   settle(form);
               }));
-        setText(*form.textBox(), QString());
+        setText(*textBoxOf(form), QString());
         settle(form);
         m.add("open: read bytes (QFile::readAll)", seconds([&] {
                   QFile file(path);
@@ -180,12 +181,12 @@ int main(int argc, char* argv[])
         text = QString();
         m.add("open: loadTextFile (read and decode)", seconds([&] { text = vorlind::loadTextFile(path).text; }));
         m.add("open: into the box and Go", seconds([&] {
-                  form.textBox()->replaceAll(std::move(text));
-                  form.textBox()->setSelection(0, 0);
-                  form.goButton()->click();
+                  textBoxOf(form)->replaceAll(std::move(text));
+                  textBoxOf(form)->setSelection(0, 0);
+                  goButtonOf(form)->click();
                   settle(form);
               }));
-        setText(*form.textBox(), QString());
+        setText(*textBoxOf(form), QString());
         settle(form);
 
         if (expectedChars < 0)

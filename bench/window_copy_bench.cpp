@@ -13,6 +13,7 @@
 #include "window/textbox/text_box.h"
 
 #include "bench/pasted_texts.h"
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 
 #include <benchmark/benchmark.h>
@@ -43,17 +44,17 @@ void copyKey(benchmark::State& state, bool chartDrawn)
         return;
     }
     // A few numbers first, so that Go draws a chart, then the big text.
-    setText(*form.textBox(), QStringLiteral("12 15 17 "));
+    setText(*textBoxOf(form), QStringLiteral("12 15 17 "));
     if (chartDrawn)
-        form.goButton()->click();
-    setText(*form.textBox(), shortLines(TextChars));
-    form.textBox()->setFocus();
-    form.textBox()->setSelection(0, TextChars);
+        goButtonOf(form)->click();
+    setText(*textBoxOf(form), shortLines(TextChars));
+    textBoxOf(form)->setFocus();
+    textBoxOf(form)->setSelection(0, TextChars);
     // The pointer over the chart: where Ctrl+C would copy the chart, were
     // nothing selected.
-    QCursor::setPos(form.mapToGlobal(form.chartFrame()->geometry().center()));
+    QCursor::setPos(form.mapToGlobal(chartFrameOf(form)->geometry().center()));
     for (auto _ : state) {
-        QTest::keyClick(form.textBox(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(textBoxOf(form), Qt::Key_C, Qt::ControlModifier);
         benchmark::DoNotOptimize(QApplication::clipboard()->mimeData());
     }
     if (QApplication::clipboard()->text().size() != TextChars)

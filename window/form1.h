@@ -90,34 +90,6 @@ class Form1 : public forms::Form {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    // The controls, named for what they are; the comment gives the form name,
-    // which is also the object name. The bars are indexed by digit, 1-9.
-    [[nodiscard]] textbox::TextBox* textBox() const noexcept { return textBox_; }                          // Text1
-    [[nodiscard]] QPushButton* goButton() const noexcept { return goButton_; }                             // Command1
-    [[nodiscard]] QPushButton* resetButton() const noexcept { return resetButton_; }                       // Command2
-    [[nodiscard]] forms::FormLabel* textCaption() const noexcept { return textCaption_; }                  // Label1
-    [[nodiscard]] forms::FormLabel* expectedBar(int digit) const noexcept { return expectedBars_[digit]; } // Label2(d)
-    [[nodiscard]] forms::FormLabel* actualBar(int digit) const noexcept { return actualBars_[digit]; }     // Label3(d)
-    [[nodiscard]] forms::FormLabel* chartFrame() const noexcept { return chartFrame_; }                    // Label4
-    [[nodiscard]] forms::FormLabel* expectedLegend() const noexcept { return expectedLegend_; }            // Label5
-    [[nodiscard]] forms::FormLabel* actualLegend() const noexcept { return actualLegend_; }                // Label6
-    [[nodiscard]] forms::FormLabel* expectedSwatch() const noexcept { return expectedSwatch_; }            // Label7
-    [[nodiscard]] forms::FormLabel* actualSwatch() const noexcept { return actualSwatch_; }                // Label8
-    [[nodiscard]] forms::FormLabel* creditLine() const noexcept { return creditLine_; }                    // Label9
-    [[nodiscard]] forms::FormLine* baseline() const noexcept { return baseline_; }                         // Line1
-    // Over Label4: the bars' clicks, the keys, the focus and the screen reader's list.
-    [[nodiscard]] BinChart* chart() const noexcept { return chart_; } // Chart
-
-    // The figures behind the chart: tooltips, accessible names, copying.
-    [[nodiscard]] ChartDetails* chartDetails() const noexcept { return chartDetails_; }
-    // From a bar to the numbers behind it: click, F3, Shift+F3, copying.
-    [[nodiscard]] NumberFinder* numberFinder() const noexcept { return numberFinder_; }
-    // Reading files into the text box, and the chart's results into files.
-    [[nodiscard]] FileOpener* fileOpener() const noexcept { return fileOpener_; }
-    [[nodiscard]] ChartSaving* chartSaving() const noexcept { return chartSaving_; }
-    // The Digit Tests window (Ctrl+T), its opening action and its finder.
-    [[nodiscard]] DigitTests* digitTests() const noexcept { return digitTests_; }
-
     // Reads the files, one after another, off the event thread with a
     // progress dialog; their text replaces the text box's as one step that
     // undoes, and Go is pressed. A file that cannot be read is reported and

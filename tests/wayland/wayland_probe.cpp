@@ -4,6 +4,7 @@
 // Table. Prints one line a step and exits 0 only when every step held; a
 // protocol error ends the process before that, with Qt's message.
 // Run by scripts/wayland_check.
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 #include "window/application.h"
 #include "window/chart_details.h"
@@ -66,11 +67,11 @@ int main(int argc, char* argv[])
            QStringLiteral("after a maximise request: alive at %1 (%2 before), %3")
                .arg(sizeText(form.size()), sizeText(start), form.isMaximized() ? "still maximised" : "normal"));
 
-    setText(*form.textBox(), QStringLiteral("12 apples, 345 pears\n0.0067 kg 1998-04-02"));
-    form.goButton()->click();
+    setText(*textBoxOf(form), QStringLiteral("12 apples, 345 pears\n0.0067 kg 1998-04-02"));
+    goButtonOf(form)->click();
     QTest::qWait(300);
     report(
-        form.outerWidthTwips() > 10000 && form.width() > start.width() && !form.chartFrame()->text().isEmpty(),
+        form.outerWidthTwips() > 10000 && form.width() > start.width() && !chartFrameOf(form)->text().isEmpty(),
         QStringLiteral("Go: widened to %1 (%2 before), the chart drawn").arg(sizeText(form.size()), sizeText(start)));
     if (!shots.isEmpty())
         form.grab().save(shots + QStringLiteral("/wayland_chart.png"));
@@ -88,11 +89,11 @@ int main(int argc, char* argv[])
             box->grab().save(shots + QStringLiteral("/wayland_message.png"));
         box->buttons().front()->click();
     });
-    setText(*form.textBox(), QStringLiteral("no numbers here"));
-    form.goButton()->click();
+    setText(*textBoxOf(form), QStringLiteral("no numbers here"));
+    goButtonOf(form)->click();
     report(!boxSeen.isEmpty(), QStringLiteral("message box %1").arg(boxSeen));
 
-    form.chartDetails()->copyTable();
+    chartDetailsOf(form)->copyTable();
     QTest::qWait(300);
     const QString table = QApplication::clipboard()->text();
     // Without a seat the compositor offers no clipboard: say so, not fail.
@@ -101,6 +102,6 @@ int main(int argc, char* argv[])
                ? QStringLiteral("Copy Table: %1 lines on the clipboard").arg(table.count(u'\n'))
                : QStringLiteral("Copy Table: the clipboard reads back empty (no seat in this compositor)"));
 
-    report(form.textBox()->text() == QStringLiteral("no numbers here"), QStringLiteral("the text is intact"));
+    report(textBoxOf(form)->text() == QStringLiteral("no numbers here"), QStringLiteral("the text is intact"));
     return allHeld ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "window/textbox/text_box.h"
 
 #include "chart_window_fixture.h"
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 
 #include <QAccessible>
@@ -34,7 +35,7 @@ protected:
     void go(const QString& text)
     {
         setText(*text1(), text);
-        form.goButton()->click();
+        goButtonOf(form)->click();
     }
 
     void select(const QString& part)
@@ -84,7 +85,7 @@ TEST_F(AnalyseSelectionTest, AnalysesOnlyTheSelectionExactlyAsGoWouldItAlone)
     // Go analyses the whole text again, and says nothing of a selection.
     setText(*text1(), Ledger);
     select(QStringLiteral("71"));
-    form.goButton()->click();
+    goButtonOf(form)->click();
     EXPECT_EQ(frame()->text(), "9 Values Analysed");
     EXPECT_TRUE(frame()->toolTip().startsWith("9 values analysed\n"));
     EXPECT_TRUE(announcer()->lastSaid().startsWith("9 Values Analysed. "));
@@ -119,7 +120,7 @@ TEST_F(AnalyseSelectionTest, WithoutASelectionNothingIsAnalysedAndTheFrameSaysWh
     setText(*text1(), Ledger);
     analyseSelection();
     EXPECT_EQ(frame()->accessibleDescription(), "Select text or a column first");
-    EXPECT_FALSE(form.chartDetails()->hasChart());
+    EXPECT_FALSE(chartDetailsOf(form)->hasChart());
     EXPECT_EQ(announcer()->lastSaid(), "Select text or a column first");
 
     go(Ledger);
@@ -173,7 +174,7 @@ TEST_F(AnalyseSelectionTest, TheDrillDownStepsOnlyThroughWhatWasAnalysed)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
     // Go brings the whole text back to the finder.
-    form.goButton()->click();
+    goButtonOf(form)->click();
     text1()->setSelection(0, 0);
     QTest::keyClick(text1(), Qt::Key_7, Qt::ControlModifier);
     EXPECT_EQ(text1()->selectedText(), "71");
@@ -349,7 +350,7 @@ TEST_F(AnalyseSelectionTest, CommaSeparatedTextGetsALineInTheFrameTooltip)
     QApplication::clipboard()->setText(csv);
     text1()->selectAll();
     QTest::keyClick(text1(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    form.goButton()->click();
+    goButtonOf(form)->click();
     EXPECT_EQ(frame()->text(), "9 Values Analysed");
     EXPECT_FALSE(frame()->toolTip().contains("comma-separated")) << frame()->toolTip().toStdString();
 

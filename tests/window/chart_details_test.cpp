@@ -6,6 +6,7 @@
 #include "window/textbox/text_box.h"
 
 #include "chart_window_fixture.h"
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ protected:
         QTest::keyClick(text1(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(text1(), Qt::Key_Delete);
         QTest::keyClicks(text1(), text);
-        form.goButton()->click();
+        goButtonOf(form)->click();
     }
 };
 
@@ -84,8 +85,8 @@ TEST_F(ChartDetailsTest, BarsAndFrameDescribeTheLastChart)
 // Tooltips group thousands; the frame caption keeps its plain count.
 TEST_F(ChartDetailsTest, TooltipsGroupThousandsAndTheCaptionDoesNot)
 {
-    setText(*form.textBox(), QStringLiteral("7 ").repeated(1234));
-    form.goButton()->click();
+    setText(*textBoxOf(form), QStringLiteral("7 ").repeated(1234));
+    goButtonOf(form)->click();
     EXPECT_EQ(frame()->text(), "1234 Values Analysed");
     EXPECT_TRUE(frame()->toolTip().startsWith("1,234 values analysed\n")) << frame()->toolTip().toStdString();
     EXPECT_TRUE(bar("Label2", 7)->toolTip().contains("\n1,234 of 1,234 values\n"));
@@ -120,7 +121,7 @@ TEST_F(ChartDetailsTest, NoMenuBeforeThereIsAChartNorOutsideIt)
 {
     EXPECT_TRUE(openMenuOn(frame()).isEmpty());
     go(QStringLiteral("12 15"));
-    EXPECT_TRUE(openMenuOn(form.textCaption()).isEmpty());
+    EXPECT_TRUE(openMenuOn(textCaptionOf(form)).isEmpty());
 }
 
 TEST_F(ChartDetailsTest, CtrlCCopiesTheChartWhenItHasTheFocusAndTextInTheTextBox)
@@ -143,14 +144,14 @@ TEST_F(ChartDetailsTest, CtrlCCopiesTheChartWhenItHasTheFocusAndTextInTheTextBox
 TEST_F(ChartDetailsTest, CtrlCOnAButtonCopiesTheChartOnlyWithThePointerOverIt)
 {
     go(QStringLiteral("12 15 17 23 38"));
-    form.goButton()->setFocus();
+    goButtonOf(form)->setFocus();
 
-    QCursor::setPos(form.mapToGlobal(form.textCaption()->geometry().center()));
-    QTest::keyClick(form.goButton(), Qt::Key_C, Qt::ControlModifier);
+    QCursor::setPos(form.mapToGlobal(textCaptionOf(form)->geometry().center()));
+    QTest::keyClick(goButtonOf(form), Qt::Key_C, Qt::ControlModifier);
     EXPECT_FALSE(clipboardHasImage());
 
     QCursor::setPos(frame()->mapToGlobal(frame()->rect().center()));
-    QTest::keyClick(form.goButton(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(goButtonOf(form), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(clipboardHasImage());
 }
 
@@ -165,8 +166,8 @@ TEST_F(ChartDetailsTest, TheChartIsATabStopAfterTheButtons)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         widget = QApplication::focusWidget();
     }
-    EXPECT_EQ(visited[0], form.goButton());
-    EXPECT_EQ(visited[1], form.resetButton());
+    EXPECT_EQ(visited[0], goButtonOf(form));
+    EXPECT_EQ(visited[1], resetButtonOf(form));
     EXPECT_EQ(visited[2], chart());
     EXPECT_EQ(visited[3], text1());
 }
@@ -177,10 +178,10 @@ TEST_F(ChartDetailsTest, CtrlShiftCCopiesChartAndTableFromAnywhereOnceThereIsACh
     QTest::keyClicks(text1(), QStringLiteral("12 15"));
     QTest::keyClick(text1(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(clipboardHasImage());
-    EXPECT_EQ(form.textBox()->text(), "12 15");
+    EXPECT_EQ(textBoxOf(form)->text(), "12 15");
 
-    form.goButton()->click();
-    for (QWidget* focus : std::initializer_list<QWidget*>{text1(), form.goButton(), form.resetButton()}) {
+    goButtonOf(form)->click();
+    for (QWidget* focus : std::initializer_list<QWidget*>{text1(), goButtonOf(form), resetButtonOf(form)}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         QApplication::clipboard()->clear();
         focus->setFocus();
@@ -188,7 +189,7 @@ TEST_F(ChartDetailsTest, CtrlShiftCCopiesChartAndTableFromAnywhereOnceThereIsACh
         EXPECT_TRUE(clipboardHasImage());
         EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Digit\tCount"));
     }
-    EXPECT_EQ(form.textBox()->text(), "12 15");
+    EXPECT_EQ(textBoxOf(form)->text(), "12 15");
 }
 
 // Before there is a chart, the keys that save or copy it say so beside the
@@ -210,7 +211,7 @@ TEST_F(ChartDetailsTest, SavingOrCopyingBeforeAnyChartSaysNothingIsAnalysedYet)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     QToolTip::hideText();
-    EXPECT_EQ(form.textBox()->text(), "12 15");
+    EXPECT_EQ(textBoxOf(form)->text(), "12 15");
 }
 
 // Shift+F10 and the Menu key on a button open the chart's menu, once there is
@@ -251,7 +252,7 @@ TEST_F(ChartDetailsTest, MenuKeysOnTheButtonsOpenTheChartsMenu)
     const Press shiftF10{Qt::Key_F10, Qt::ShiftModifier};
     const Press menuKey{Qt::Key_Menu, Qt::NoModifier};
 
-    EXPECT_TRUE(menuAfter(form.goButton(), shiftF10).isEmpty());
+    EXPECT_TRUE(menuAfter(goButtonOf(form), shiftF10).isEmpty());
     go(QStringLiteral("12 15 17 23 38"));
     // The copies, the saves, then (after a separator) every digit with its
     // key, since a menu from the keyboard points at no bar, and the Digit
@@ -269,7 +270,7 @@ TEST_F(ChartDetailsTest, MenuKeysOnTheButtonsOpenTheChartsMenu)
     fromKeyboard << ""
                  << "Digit Tests..."
                  << "Analyse Every Column\tCtrl+Shift+E";
-    for (QWidget* button : {form.goButton(), form.resetButton()})
+    for (QWidget* button : {goButtonOf(form), resetButtonOf(form)})
         for (const Press press : {shiftF10, menuKey})
             EXPECT_EQ(menuAfter(button, press), fromKeyboard) << button->objectName().toStdString() << ' ' << press.key;
     // In the text box a menu from the keyboard is the box's own, which offers
@@ -294,7 +295,7 @@ TEST_F(ChartDetailsTest, CtrlCInTheTextBoxCopiesTheChartUnderThePointerWhenNothi
     EXPECT_TRUE(clipboardHasImage());
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Digit\tCount"));
 
-    form.textBox()->setSelection(0, 5);
+    textBoxOf(form)->setSelection(0, 5);
     QTest::keyClick(text1(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "12 15");
     EXPECT_FALSE(clipboardHasImage());

@@ -10,6 +10,7 @@
 #include "window/textbox/text_box.h"
 
 #include "chart_window_fixture.h"
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 
 #include <QAccessible>
@@ -87,7 +88,7 @@ protected:
     void go(const QString& text)
     {
         setText(*text1(), text);
-        form.goButton()->click();
+        goButtonOf(form)->click();
     }
 
     QWidget* tabFrom(QWidget* widget)
@@ -120,11 +121,11 @@ const QString Twelve = QStringLiteral("12 15 17 23 28 38 41 52 63 74 85 96");
 
 TEST_F(ChartKeyboardTest, TheChartJoinsTheTabOrderAfterResetOnceDrawn)
 {
-    EXPECT_EQ(tabFrom(form.resetButton()), text1());
+    EXPECT_EQ(tabFrom(resetButtonOf(form)), text1());
     go(Twelve);
-    EXPECT_EQ(tabFrom(text1()), form.goButton());
-    EXPECT_EQ(tabFrom(form.goButton()), form.resetButton());
-    EXPECT_EQ(tabFrom(form.resetButton()), chart());
+    EXPECT_EQ(tabFrom(text1()), goButtonOf(form));
+    EXPECT_EQ(tabFrom(goButtonOf(form)), resetButtonOf(form));
+    EXPECT_EQ(tabFrom(resetButtonOf(form)), chart());
     EXPECT_EQ(tabFrom(chart()), text1());
 }
 
@@ -292,8 +293,8 @@ TEST_F(ChartKeyboardTest, CtrlAndADigitActAsAClickOnItsBars)
     QTest::keyClick(text1(), Qt::Key_2, Qt::ControlModifier);
     EXPECT_TRUE(text1()->selectedText().isEmpty()) << "no chart yet";
     go(Twelve);
-    form.goButton()->setFocus();
-    QTest::keyClick(form.goButton(), Qt::Key_2, Qt::ControlModifier);
+    goButtonOf(form)->setFocus();
+    QTest::keyClick(goButtonOf(form), Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(text1()->selectedText(), "23");
     EXPECT_TRUE(text1()->hasFocus());
     QTest::keyClick(text1(), Qt::Key_F3);
@@ -332,9 +333,9 @@ TEST_F(ChartKeyboardTest, AClickOnGoOrResetLeavesTheKeysInTheTextBox)
 {
     text1()->setFocus();
     QTest::keyClicks(text1(), QStringLiteral("12 15"));
-    QTest::mouseClick(form.goButton(), Qt::LeftButton);
+    QTest::mouseClick(goButtonOf(form), Qt::LeftButton);
     EXPECT_TRUE(text1()->hasFocus());
-    QTest::mouseClick(form.resetButton(), Qt::LeftButton);
+    QTest::mouseClick(resetButtonOf(form), Qt::LeftButton);
     EXPECT_TRUE(text1()->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
     EXPECT_EQ(text1()->text(), "7");

@@ -6,6 +6,7 @@
 
 #include "chart_window_fixture.h"
 #include "dialog_answering.h"
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 
 #include <QAbstractButton>
@@ -39,10 +40,10 @@ protected:
     {
         ChartWindowTest::SetUp();
         QTest::keyClicks(text1(), QStringLiteral("12 15 17 23 38"));
-        form.goButton()->click();
+        goButtonOf(form)->click();
     }
 
-    ChartSaving& saving() { return *form.chartSaving(); }
+    ChartSaving& saving() { return *chartSavingOf(form); }
 
     QByteArray read(const QString& path)
     {
@@ -67,7 +68,7 @@ TEST_F(ChartSavingTest, ThePictureAndTheDrawingShowTheFrame)
 {
     // Far enough from the law for "p < 0.001", which the drawing's XML must escape.
     setText(*text1(), QStringLiteral("1 ").repeated(400));
-    form.goButton()->click();
+    goButtonOf(form)->click();
     const QString png = dir.filePath(QStringLiteral("chart.png"));
     ASSERT_TRUE(saving().saveChartTo(png));
     const QImage image(png);

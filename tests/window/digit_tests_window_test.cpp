@@ -12,6 +12,7 @@
 #include "window/digittests/duplicates_page.h"
 
 #include "chart_window_fixture.h"
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 
 #include <QAbstractItemModel>
@@ -36,7 +37,7 @@ protected:
     void go(const QString& text)
     {
         setText(*text1(), text);
-        form.goButton()->click();
+        goButtonOf(form)->click();
     }
 
     // Ctrl+T in the main window, as the user presses it.

@@ -4,6 +4,7 @@
 
 #include "window/form1.h"
 
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 #include "window/forms/form_label.h"
 #include "window/forms/form_line.h"
@@ -117,8 +118,8 @@ protected:
 
     void go(const QString& text)
     {
-        setText(*form->textBox(), text);
-        form->goButton()->click();
+        setText(*textBoxOf(*form), text);
+        goButtonOf(*form)->click();
         image = form->grab().toImage();
         ratio = image.devicePixelRatio();
     }
@@ -159,22 +160,23 @@ TEST_F(Form1DrawingTest, DigitsLinesAndBordersContrastOnADarkPalette)
     const QColor window = darkPalette().color(QPalette::Window);
 
     // Left of the first bar, in the frame: the frame's background, then its border.
-    const FormLabel* frame = form->chartFrame();
-    const QPoint inFrame = device(QPointF(form->expectedBar(1)->geometry().left() - 3, frame->geometry().center().y()));
+    const FormLabel* frame = chartFrameOf(*form);
+    const QPoint inFrame =
+        device(QPointF(expectedBarOf(*form, 1)->geometry().left() - 3, frame->geometry().center().y()));
     EXPECT_EQ(at(inFrame), window);
     QPoint border = inFrame;
     while (border.x() > 0 && at(border) == window)
         border.rx() -= 1;
     EXPECT_GE(contrast(at(border), window), 4.5);
 
-    const QRect line = form->baseline()->geometry();
+    const QRect line = baselineOf(*form)->geometry();
     EXPECT_GE(contrast(at(device(line.center() + QPointF(0.5, 0.5))), window), 4.5);
 
     for (int d = FirstDigit; d <= LastDigit; ++d) {
         SCOPED_TRACE(d);
-        EXPECT_GE(contrast(darkestInCaption(form->expectedBar(d)), Cyan), 4.5);
+        EXPECT_GE(contrast(darkestInCaption(expectedBarOf(*form, d)), Cyan), 4.5);
         // The bar's side is its border, and it reads against the frame.
-        const QRect bar = form->expectedBar(d)->geometry();
+        const QRect bar = expectedBarOf(*form, d)->geometry();
         QPoint side = device(QPointF(bar.center().x(), bar.bottom() - 4));
         while (at(side) == Cyan)
             side.rx() -= 1;
@@ -193,23 +195,23 @@ TEST_F(Form1DrawingTest, ALargerInterfaceFontScalesTheFormSoCaptionsFit)
     go(QStringLiteral("1 1 2 17 9"));
     EXPECT_GT(form->height(), plainHeight * 3 / 2);
 
-    const QRect frame = form->chartFrame()->geometry();
-    const QRect expectedLegend = form->expectedLegend()->geometry();
-    const QRect actualLegend = form->actualLegend()->geometry();
-    EXPECT_LT(form->expectedSwatch()->geometry().right(), expectedLegend.left());
-    EXPECT_LT(expectedLegend.right(), form->actualSwatch()->geometry().left());
-    EXPECT_LT(form->actualSwatch()->geometry().right(), actualLegend.left());
+    const QRect frame = chartFrameOf(*form)->geometry();
+    const QRect expectedLegend = expectedLegendOf(*form)->geometry();
+    const QRect actualLegend = actualLegendOf(*form)->geometry();
+    EXPECT_LT(expectedSwatchOf(*form)->geometry().right(), expectedLegend.left());
+    EXPECT_LT(expectedLegend.right(), actualSwatchOf(*form)->geometry().left());
+    EXPECT_LT(actualSwatchOf(*form)->geometry().right(), actualLegend.left());
     EXPECT_LT(actualLegend.right(), frame.right());
 
-    const FormLabel* credit = form->creditLine();
+    const FormLabel* credit = creditLineOf(*form);
     const int creditWidth = credit->fontMetrics().horizontalAdvance(credit->text());
     EXPECT_LE(creditWidth, credit->width());
     EXPECT_LE(creditWidth, frame.width());
-    EXPECT_GE(form->textCaption()->height(), form->textCaption()->fontMetrics().height());
+    EXPECT_GE(textCaptionOf(*form)->height(), textCaptionOf(*form)->fontMetrics().height());
 
-    const FormLabel* bar = form->expectedBar(1);
+    const FormLabel* bar = expectedBarOf(*form, 1);
     EXPECT_LE(bar->fontMetrics().horizontalAdvance(bar->text()), bar->width() - 4);
-    EXPECT_GT(form->textBox()->font().pointSizeF(), 6 * 1.5);
+    EXPECT_GT(textBoxOf(*form)->font().pointSizeF(), 6 * 1.5);
 }
 
 // A bar as the pixels show it: the box its fill covers, in device pixels.
@@ -228,14 +230,14 @@ TEST_F(Form1DrawingTest, BarsHaveBordersAllRoundAndStandOnOneRow)
     const QColor border = form->palette().color(QPalette::WindowText);
 
     // The bottoms lie under the baseline: look at them without it first.
-    form->baseline()->hide();
+    baselineOf(*form)->hide();
     image = form->grab().toImage();
     std::vector<SeenBar> bars;
     for (int d = FirstDigit; d <= LastDigit; ++d) {
-        for (FormLabel* label : {form->expectedBar(d), form->actualBar(d)}) {
+        for (FormLabel* label : {expectedBarOf(*form, d), actualBarOf(*form, d)}) {
             if (label->twipsHeight() <= 0)
                 continue;
-            const QColor fill = label == form->expectedBar(d) ? Cyan : Salmon;
+            const QColor fill = label == expectedBarOf(*form, d) ? Cyan : Salmon;
             // Just inside the bar's lower left, clear of the digit.
             const QRect place = label->geometry();
             const QPoint inside = device(QPointF(place.left() + 2.5, place.bottom() - 2.5));
@@ -280,7 +282,7 @@ TEST_F(Form1DrawingTest, BarsHaveBordersAllRoundAndStandOnOneRow)
 
     // The baseline, between the first two pairs of bars: 3 logical pixels,
     // across the bars' bottom border.
-    form->baseline()->show();
+    baselineOf(*form)->show();
     image = form->grab().toImage();
     const int between = (actualOne.right() + bars[2].box.left()) / 2;
     int top = bars.front().box.bottom() - 10;

@@ -1,6 +1,7 @@
 // Help (F1, About on the text box's menu): it opens over the window with the
 // version, the keys and the figures, once however often it is asked for, and
 // speaks the user's language, the buttons' keys included.
+#include "tests/support/form1_parts.h"
 #include "window/form1.h"
 #include "window/help/help_window.h"
 #include "window/textbox/text_box.h"
@@ -31,7 +32,7 @@ TEST(HelpWindow, F1OpensOneHelpWithTheVersionKeysAndFigures)
     Form1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(form.textBox(), Qt::Key_F1);
+    QTest::keyClick(textBoxOf(form), Qt::Key_F1);
     auto* help = form.findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -41,7 +42,7 @@ TEST(HelpWindow, F1OpensOneHelpWithTheVersionKeysAndFigures)
 
     // About on the text box's menu is the same window, not a second one.
     QAction* about = nullptr;
-    for (QAction* action : form.textBox()->actions())
+    for (QAction* action : textBoxOf(form)->actions())
         if (action->shortcut() == QKeySequence(Qt::Key_F1))
             about = action;
     ASSERT_NE(about, nullptr);

@@ -5,6 +5,7 @@
 #include "window/textbox/text_box.h"
 
 #include "chart_window_fixture.h"
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 
 #include <QAccessible>
@@ -33,7 +34,7 @@ protected:
     void go(const QString& text)
     {
         setText(*text1(), text);
-        form.goButton()->click();
+        goButtonOf(form)->click();
     }
 
     void typeAtEnd(const QString& text)
@@ -49,14 +50,14 @@ protected:
 TEST_F(NumberFinderTest, ClickOnABarSelectsTheFirstNumberLeadingWithItsDigit)
 {
     go(Ledger);
-    form.goButton()->setFocus();
+    goButtonOf(form)->setFocus();
     clickOn(bar("Label3", 7));
     EXPECT_EQ(text1()->selectedText(), "71");
     EXPECT_EQ(text1()->cursorPosition(), Ledger.indexOf("71") + 2);
     EXPECT_TRUE(text1()->hasFocus());
     EXPECT_EQ(description(), "number 1 of 4 leading with 7");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(text1())->text(QAccessible::Description), description());
-    EXPECT_EQ(form.numberFinder()->digit(), 7);
+    EXPECT_EQ(numberFinderOf(form)->digit(), 7);
 
     // The expected bar finds the same numbers, from the cursor on.
     clickOn(bar("Label2", 7));
@@ -101,8 +102,8 @@ TEST_F(NumberFinderTest, F3AndShiftF3StepThroughTheNumbersAndWrap)
 
     // With the focus on a button, F3 still steps, and the text box takes the
     // focus back.
-    form.goButton()->setFocus();
-    QTest::keyClick(form.goButton(), Qt::Key_F3);
+    goButtonOf(form)->setFocus();
+    QTest::keyClick(goButtonOf(form), Qt::Key_F3);
     EXPECT_EQ(text1()->selectedText(), "7");
     EXPECT_TRUE(text1()->hasFocus());
 }
@@ -114,7 +115,7 @@ TEST_F(NumberFinderTest, F3DoesNothingBeforeABarIsClicked)
     QTest::keyClick(text1(), Qt::Key_F3);
     EXPECT_EQ(text1()->cursorPosition(), 3);
     EXPECT_TRUE(text1()->selectedText().isEmpty());
-    EXPECT_EQ(form.numberFinder()->digit(), 0);
+    EXPECT_EQ(numberFinderOf(form)->digit(), 0);
 }
 
 TEST_F(NumberFinderTest, SteppingReadsTheTextAsItIsNowAndSaysItChanged)

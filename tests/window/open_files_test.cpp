@@ -1,4 +1,5 @@
 #include "dialog_answering.h"
+#include "tests/support/form1_parts.h"
 #include "window/application.h"
 #include "window/chart_saving.h"
 #include "window/file_opener.h"
@@ -47,8 +48,8 @@ protected:
     {
         form_.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-        form_.textBox()->setFocus();
-        QTest::keyClicks(form_.textBox(), typed_);
+        textBoxOf(form_)->setFocus();
+        QTest::keyClicks(textBoxOf(form_), typed_);
     }
 
     QString write(const QString& name, std::string_view bytes)
@@ -65,7 +66,7 @@ protected:
     // Until the files are read and put in place, or the open has ended otherwise.
     bool waitForOpen()
     {
-        return QTest::qWaitFor([&] { return !form_.fileOpener()->isOpening(); }, 10000);
+        return QTest::qWaitFor([&] { return !fileOpenerOf(form_)->isOpening(); }, 10000);
     }
 
     template <typename T>
@@ -107,14 +108,14 @@ TEST_F(OpenFilesTest, FilesReplaceTheTextAsOneUndoStepAndGoIsPressed)
                                "8\0"sv);
     openFilesOnStart(form_, {csv, wide});
     ASSERT_TRUE(waitForOpen());
-    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("Year\tAmount\n2024\t1,234.50\n7 8"));
+    EXPECT_EQ(textBoxOf(form_)->text(), QStringLiteral("Year\tAmount\n2024\t1,234.50\n7 8"));
     EXPECT_EQ(caption(), QStringLiteral("4 Values Analysed"));
-    EXPECT_EQ(form_.textBox()->cursorPosition(), 0);
+    EXPECT_EQ(textBoxOf(form_)->cursorPosition(), 0);
 
-    QTest::keyClick(form_.textBox(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form_.textBox()->text(), typed_);
-    QTest::keyClick(form_.textBox(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("Year\tAmount\n2024\t1,234.50\n7 8"));
+    QTest::keyClick(textBoxOf(form_), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(textBoxOf(form_)->text(), typed_);
+    QTest::keyClick(textBoxOf(form_), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(textBoxOf(form_)->text(), QStringLiteral("Year\tAmount\n2024\t1,234.50\n7 8"));
 }
 
 // One file's lines and numbers are found as it is read: the box and the
@@ -124,12 +125,12 @@ TEST_F(OpenFilesTest, OneFileIsLinedAndCountedAsItIsRead)
 {
     openFilesOnStart(form_, {write(QStringLiteral("ledger.txt"), "12\n3,4 x\n\n56")});
     ASSERT_TRUE(waitForOpen());
-    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("12\n3,4 x\n\n56"));
-    EXPECT_EQ(form_.textBox()->lineCount(), 4);
-    EXPECT_EQ(form_.textBox()->lineOf(10), 3);
+    EXPECT_EQ(textBoxOf(form_)->text(), QStringLiteral("12\n3,4 x\n\n56"));
+    EXPECT_EQ(textBoxOf(form_)->lineCount(), 4);
+    EXPECT_EQ(textBoxOf(form_)->lineOf(10), 3);
     EXPECT_EQ(caption(), QStringLiteral("3 Values Analysed"));
-    QTest::keyClick(form_.textBox(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form_.textBox()->text(), typed_);
+    QTest::keyClick(textBoxOf(form_), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(textBoxOf(form_)->text(), typed_);
 
     QString shown;
     catchMessage(shown);
@@ -137,7 +138,7 @@ TEST_F(OpenFilesTest, OneFileIsLinedAndCountedAsItIsRead)
     ASSERT_TRUE(waitForOpen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
     EXPECT_EQ(shown, QStringLiteral("No numbers found"));
-    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("no digits here\n"));
+    EXPECT_EQ(textBoxOf(form_)->text(), QStringLiteral("no digits here\n"));
 }
 
 // A saved report opens with what it analysed: the file's name, the column
@@ -148,7 +149,7 @@ TEST_F(OpenFilesTest, TheReportNamesTheFileAndThePartAnalysed)
     const QString ledger = write(QStringLiteral("ledger.txt"), "Name\tSize\nalpha\t12\nbeta\t345\n");
     const QString saved = dir_.filePath(QStringLiteral("report.txt"));
     const auto reportStart = [&] {
-        EXPECT_TRUE(form_.chartSaving()->saveReportTo(saved));
+        EXPECT_TRUE(chartSavingOf(form_)->saveReportTo(saved));
         QFile file(saved);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return QString::fromUtf8(file.readAll()).split(u'\n').mid(0, 2);
@@ -162,18 +163,18 @@ TEST_F(OpenFilesTest, TheReportNamesTheFileAndThePartAnalysed)
         << start[0].toStdString();
     EXPECT_EQ(start[1], QStringLiteral("Analysed: ledger.txt"));
 
-    form_.textBox()->setSelection(form_.textBox()->text().indexOf(u"345"), form_.textBox()->text().indexOf(u"345"));
-    QTest::keyClick(form_.textBox(), Qt::Key_C, Qt::AltModifier);
-    QTest::keyClick(form_.textBox(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    textBoxOf(form_)->setSelection(textBoxOf(form_)->text().indexOf(u"345"), textBoxOf(form_)->text().indexOf(u"345"));
+    QTest::keyClick(textBoxOf(form_), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(textBoxOf(form_), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(caption(), QStringLiteral("2 Values Analysed"));
     EXPECT_EQ(reportStart().value(1), QStringLiteral("Analysed: ledger.txt, column 2 (Size), lines 2 to 3"));
 
-    form_.textBox()->setSelection(0, 0);
-    QTest::keyClicks(form_.textBox(), QStringLiteral("7 "));
-    QTest::keyClick(form_.textBox(), Qt::Key_Home);
-    QTest::keyClick(form_.textBox(), Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(form_.textBox(), Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(form_.textBox(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    textBoxOf(form_)->setSelection(0, 0);
+    QTest::keyClicks(textBoxOf(form_), QStringLiteral("7 "));
+    QTest::keyClick(textBoxOf(form_), Qt::Key_Home);
+    QTest::keyClick(textBoxOf(form_), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(textBoxOf(form_), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(textBoxOf(form_), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(caption(), QStringLiteral("2 Values Analysed"));
     EXPECT_EQ(reportStart().value(1), QStringLiteral("Analysed: pasted text, the selection's lines 1 to 2"));
 }
@@ -201,7 +202,7 @@ TEST_F(OpenFilesTest, SavesStartBesideTheFileOpenedWithItsName)
         });
         form_.activateWindow(); // back from the dialog before
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-        QTest::keyClick(form_.textBox(), save.key, save.modifiers);
+        QTest::keyClick(textBoxOf(form_), save.key, save.modifiers);
         EXPECT_EQ(offered, QDir(dir_.filePath(QStringLiteral("books"))).absoluteFilePath(QString::fromUtf8(save.name)));
     }
 }
@@ -228,7 +229,7 @@ TEST_F(OpenFilesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
         EXPECT_TRUE(shown.contains(failing.named)) << shown.toStdString();
         EXPECT_TRUE(shown.contains(failing.reason)) << shown.toStdString();
-        EXPECT_EQ(form_.textBox()->text(), typed_);
+        EXPECT_EQ(textBoxOf(form_)->text(), typed_);
         EXPECT_EQ(caption(), captionBefore);
     }
 }
@@ -309,7 +310,7 @@ TEST_F(OpenFilesTest, ACancelledOpenChangesNothing)
     writer.write("4 5 6\n"); // read after the cancel, and let go
     writer.close();
     ASSERT_TRUE(waitForOpen());
-    EXPECT_EQ(form_.textBox()->text(), typed_);
+    EXPECT_EQ(textBoxOf(form_)->text(), typed_);
     EXPECT_EQ(caption(), QString());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -327,9 +328,9 @@ TEST_F(OpenFilesTest, CtrlOAndTheTextBoxMenuAskForFiles)
     };
 
     choose(first);
-    QTest::keyClick(form_.textBox(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(textBoxOf(form_), Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(waitForOpen());
-    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("1 2"));
+    EXPECT_EQ(textBoxOf(form_)->text(), QStringLiteral("1 2"));
     EXPECT_EQ(caption(), QStringLiteral("2 Values Analysed"));
 
     choose(second);
@@ -342,13 +343,13 @@ TEST_F(OpenFilesTest, CtrlOAndTheTextBoxMenuAskForFiles)
                 chosen = action;
         menu->close();
     });
-    QWidget* viewport = form_.textBox()->viewport();
+    QWidget* viewport = textBoxOf(form_)->viewport();
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(viewport, &menuEvent);
     ASSERT_NE(chosen, nullptr);
     chosen->trigger();
     ASSERT_TRUE(waitForOpen());
-    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("3"));
+    EXPECT_EQ(textBoxOf(form_)->text(), QStringLiteral("3"));
     EXPECT_EQ(caption(), QStringLiteral("1 Values Analysed"));
 }
 
@@ -360,8 +361,8 @@ TEST_F(OpenFilesTest, ADroppedFileOpensAndADroppedTextIsInserted)
     QMimeData file;
     file.setUrls({QUrl::fromLocalFile(path)});
     file.setText(path); // as file managers offer it too
-    sendDrop(form_.textBox()->viewport(), file);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form_.textBox()->text() == QStringLiteral("45 67 89"); }));
+    sendDrop(textBoxOf(form_)->viewport(), file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return textBoxOf(form_)->text() == QStringLiteral("45 67 89"); }));
     ASSERT_TRUE(waitForOpen());
     EXPECT_EQ(caption(), QStringLiteral("3 Values Analysed"));
 
@@ -377,20 +378,20 @@ TEST_F(OpenFilesTest, ADroppedFileOpensAndADroppedTextIsInserted)
     QMimeData moving;
     moving.setUrls({QUrl::fromLocalFile(third)});
     const QMimeData droppedEmpty;
-    QWidget* viewport = form_.textBox()->viewport();
+    QWidget* viewport = textBoxOf(form_)->viewport();
     QDragEnterEvent enter(viewport->rect().center(), Qt::CopyAction, &moving, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &enter);
     QDropEvent drop(viewport->rect().center(), Qt::CopyAction, &droppedEmpty, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
     ASSERT_TRUE(QTest::qWaitFor([&] { return caption() == QStringLiteral("2 Values Analysed"); }));
-    EXPECT_EQ(form_.textBox()->text(), QStringLiteral("3 4"));
+    EXPECT_EQ(textBoxOf(form_)->text(), QStringLiteral("3 4"));
 
     QMimeData link;
     link.setUrls({QUrl(QStringLiteral("https://example.org/1"))});
     link.setText(QStringLiteral("https://example.org/1"));
-    sendDrop(form_.textBox()->viewport(), link);
-    EXPECT_TRUE(form_.textBox()->text().contains(QStringLiteral("https://example.org/1")));
-    EXPECT_FALSE(form_.fileOpener()->isOpening());
+    sendDrop(textBoxOf(form_)->viewport(), link);
+    EXPECT_TRUE(textBoxOf(form_)->text().contains(QStringLiteral("https://example.org/1")));
+    EXPECT_FALSE(fileOpenerOf(form_)->isOpening());
 }
 
 } // namespace

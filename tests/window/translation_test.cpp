@@ -2,6 +2,7 @@
 // that marks each text it is asked for, no English is left unmarked on the
 // controls, in tooltips, menus, the message box, what is heard and what is
 // copied. And the shipped catalogues are complete and load by locale.
+#include "tests/support/form1_parts.h"
 #include "tests/support/text_box_set_up.h"
 #include "window/announcer.h"
 #include "window/application.h"
@@ -143,16 +144,17 @@ TEST_F(TranslationTest, EveryVisibleTextIsTranslatable)
         box->buttons().front()->click();
     });
     poll.start();
-    form.goButton()->click();
+    goButtonOf(form)->click();
     expectAllMarked(QStringLiteral("message box"), message);
 
-    setText(*form.textBox(), QStringLiteral("12 15 17 23 38 1200 1300 9"));
-    form.goButton()->click();
-    QStringList chart{form.chartFrame()->text(), form.chartFrame()->toolTip(),
-                      form.chartFrame()->accessibleDescription()};
+    setText(*textBoxOf(form), QStringLiteral("12 15 17 23 38 1200 1300 9"));
+    goButtonOf(form)->click();
+    QStringList chart{chartFrameOf(form)->text(), chartFrameOf(form)->toolTip(),
+                      chartFrameOf(form)->accessibleDescription()};
     for (int d = FirstDigit; d <= LastDigit; ++d)
-        chart << form.expectedBar(d)->toolTip() << form.expectedBar(d)->accessibleName()
-              << form.actualBar(d)->accessibleName() << form.chart()->binLine(d - 1) << form.chart()->binToolTip(d - 1);
+        chart << expectedBarOf(form, d)->toolTip() << expectedBarOf(form, d)->accessibleName()
+              << actualBarOf(form, d)->accessibleName() << chartOf(form)->binLine(d - 1)
+              << chartOf(form)->binToolTip(d - 1);
     expectAllMarked(QStringLiteral("chart"), chart);
 
     // The chart's menu from the keyboard (every item), over a bar (its
@@ -163,27 +165,27 @@ TEST_F(TranslationTest, EveryVisibleTextIsTranslatable)
         QApplication::sendEvent(target, &event);
     };
     // Over digit 1's expected bar, the pointer meets the chart laid over it.
-    const QPoint barOne = form.chart()->mapFrom(&form, form.expectedBar(1)->geometry().center());
-    form.goButton()->setFocus();
+    const QPoint barOne = chartOf(form)->mapFrom(&form, expectedBarOf(form, 1)->geometry().center());
+    goButtonOf(form)->setFocus();
     expectAllMarked(QStringLiteral("chart menu"),
-                    menuItems([&] { menuOn(form.goButton(), QContextMenuEvent::Keyboard); }) +
-                        menuItems([&] { menuOn(form.chart(), QContextMenuEvent::Mouse, barOne); }));
-    form.textBox()->selectAll();
+                    menuItems([&] { menuOn(goButtonOf(form), QContextMenuEvent::Keyboard); }) +
+                        menuItems([&] { menuOn(chartOf(form), QContextMenuEvent::Mouse, barOne); }));
+    textBoxOf(form)->selectAll();
     expectAllMarked(QStringLiteral("text box menu"),
-                    menuItems([&] { menuOn(form.textBox()->viewport(), QContextMenuEvent::Mouse); }));
+                    menuItems([&] { menuOn(textBoxOf(form)->viewport(), QContextMenuEvent::Mouse); }));
 
     // What a finding says, and what is heard after a copy.
-    QSignalSpy found(form.numberFinder(), &NumberFinder::stepped);
-    QTest::mouseClick(form.chart(), Qt::LeftButton, {}, barOne);
+    QSignalSpy found(numberFinderOf(form), &NumberFinder::stepped);
+    QTest::mouseClick(chartOf(form), Qt::LeftButton, {}, barOne);
     ASSERT_EQ(found.count(), 1);
     QTest::keyClick(&form, Qt::Key_F3);
     QStringList heard{found.at(0).at(0).toString(), found.last().at(0).toString(),
-                      form.textBox()->accessibleDescription()};
+                      textBoxOf(form)->accessibleDescription()};
     expectAllMarked(QStringLiteral("findings"), heard);
 
     // The copied table's header row; the rest is numbers.
     QApplication::clipboard()->clear();
-    form.chartDetails()->copyTable();
+    chartDetailsOf(form)->copyTable();
     const QStringList rows = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 10);
     expectAllMarked(QStringLiteral("table"), rows);
@@ -197,8 +199,8 @@ TEST_F(TranslationTest, TheDigitTestsWindowSaysEverythingThroughTheTranslator)
     QStringList before{window->windowTitle(), window->findChild<QLabel*>(QStringLiteral("Status"))->text()};
     expectAllMarked(QStringLiteral("digit tests before Go"), before);
 
-    setText(*form.textBox(), QStringLiteral("12 15 17 23 38 1200 1300 9 49 49"));
-    form.goButton()->click();
+    setText(*textBoxOf(form), QStringLiteral("12 15 17 23 38 1200 1300 9 49 49"));
+    goButtonOf(form)->click();
     QStringList texts{window->findChild<QLabel*>(QStringLiteral("Status"))->text()};
     for (int tab = 0; tab < window->tabs()->count(); ++tab)
         texts << window->tabs()->tabText(tab);
@@ -221,7 +223,7 @@ TEST_F(TranslationTest, TheDigitTestsWindowSaysEverythingThroughTheTranslator)
                         QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
                         QApplication::sendEvent(chart, &event);
                     }));
-    QSignalSpy found(form.digitTests()->finder(), &BinFinder::stepped);
+    QSignalSpy found(digitTestsOf(form)->finder(), &BinFinder::stepped);
     Q_EMIT chart->binActivated(49 - 10);
     ASSERT_EQ(found.count(), 1);
     window->copyTable();
@@ -234,12 +236,12 @@ TEST_F(TranslationTest, TheDigitTestsWindowSaysEverythingThroughTheTranslator)
 // are named by the window ("Column 1") and no user text is in the way.
 TEST_F(TranslationTest, TheColumnsWindowIsTranslatable)
 {
-    setText(*form.textBox(), QStringLiteral("12\t5\tx\n34\t7\ty\n"));
-    QTest::keyClick(form.textBox(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    setText(*textBoxOf(form), QStringLiteral("12\t5\tx\n34\t7\ty\n"));
+    QTest::keyClick(textBoxOf(form), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     auto* window = form.findChild<QWidget*>(QStringLiteral("ColumnsWindow"));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }));
-    form.textBox()->replace(0, 0, QStringLiteral("9"));
+    textBoxOf(form)->replace(0, 0, QStringLiteral("9"));
 
     QStringList texts{window->windowTitle()};
     for (const QLabel* label : window->findChildren<QLabel*>())
