@@ -124,8 +124,12 @@ QString FitWording::heading(const ReportHeading& analysed) const
     if (analysed.firstLine > 0) {
         const QString first = count(analysed.firstLine);
         const QString last = count(analysed.lastLine);
-        source = analysed.selection ? tr("%1, the selection's lines %2 to %3").arg(source, first, last)
-                                    : tr("%1, lines %2 to %3").arg(source, first, last);
+        if (analysed.lastLine <= analysed.firstLine)
+            source = analysed.selection ? tr("%1, the selection's line %2").arg(source, first)
+                                        : tr("%1, line %2").arg(source, first);
+        else
+            source = analysed.selection ? tr("%1, the selection's lines %2 to %3").arg(source, first, last)
+                                        : tr("%1, lines %2 to %3").arg(source, first, last);
     }
     text += tr("Analysed: %1").arg(source) + u'\n';
     return text;

@@ -189,6 +189,10 @@ TEST(FitWording, HeadingSaysWhatWasAnalysedWhenAndByWhichVersion)
     EXPECT_EQ(Plain.heading(headingOf({QStringLiteral("-")})), first + QStringLiteral("Analysed: standard input\n"));
     EXPECT_EQ(Plain.heading(headingOf({}, {}, 3, 40, true)),
               first + QStringLiteral("Analysed: pasted text, the selection's lines 3 to 40\n"));
+    EXPECT_EQ(Plain.heading(headingOf({}, {}, 7, 7, true)),
+              first + QStringLiteral("Analysed: pasted text, the selection's line 7\n"));
+    EXPECT_EQ(Plain.heading(headingOf({QStringLiteral("a.txt")}, QStringLiteral("2"), 5, 5)),
+              first + QStringLiteral("Analysed: a.txt, column 2, line 5\n"));
     EXPECT_EQ(Plain.heading(headingOf({QStringLiteral("ledger.csv")}, QStringLiteral("Amount"), 2, 12000)),
               first + QStringLiteral("Analysed: ledger.csv, column Amount, lines 2 to 12000\n"));
     EXPECT_TRUE(UsEnglish.heading(headingOf({QStringLiteral("ledger.csv")}, QStringLiteral("3"), 2, 12000))

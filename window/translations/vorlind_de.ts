@@ -373,6 +373,14 @@
         <translation>%1, Spalte %2</translation>
     </message>
     <message>
+        <source>%1, the selection&apos;s line %2</source>
+        <translation>%1, Zeile %2 der Auswahl</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
         <source>%1, the selection&apos;s lines %2 to %3</source>
         <translation>%1, Zeilen %2 bis %3 der Auswahl</translation>
     </message>

@@ -373,6 +373,14 @@
         <translation>%1, columna %2</translation>
     </message>
     <message>
+        <source>%1, the selection&apos;s line %2</source>
+        <translation>%1, línea %2 de la selección</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, línea %2</translation>
+    </message>
+    <message>
         <source>%1, the selection&apos;s lines %2 to %3</source>
         <translation>%1, líneas %2 a %3 de la selección</translation>
     </message>

@@ -373,6 +373,14 @@
         <translation>%1, colonne %2</translation>
     </message>
     <message>
+        <source>%1, the selection&apos;s line %2</source>
+        <translation>%1, ligne %2 de la sélection</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, ligne %2</translation>
+    </message>
+    <message>
         <source>%1, the selection&apos;s lines %2 to %3</source>
         <translation>%1, lignes %2 à %3 de la sélection</translation>
     </message>
