@@ -132,12 +132,28 @@ TEST(TextColumns, ProgressReachesTheEnd)
 {
     std::vector<double> heard;
     const QString text = ledger().repeated(600); // past one piece
-    const TextColumns table = columnsOfText(text, [&heard](double share) { heard.push_back(share); });
+    const TextColumns table = columnsOfText(text, [&heard](double share) {
+        heard.push_back(share);
+        return true;
+    });
     ASSERT_GE(heard.size(), 2U);
     EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
     EXPECT_EQ(heard.back(), 1.0);
     ASSERT_EQ(table.columns.size(), 3U);
     EXPECT_EQ(table.columns[0].tally.total, 600'000);
+}
+
+// A cancel stops the reading at the next piece, not at the text's end.
+TEST(TextColumns, StopsWhenProgressSaysSo)
+{
+    int heard = 0;
+    const TextColumns table = columnsOfText(ledger().repeated(600), [&heard](double) {
+        ++heard;
+        return false;
+    });
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(table.hasCells);
+    EXPECT_TRUE(table.columns.empty());
 }
 
 } // namespace

@@ -187,6 +187,7 @@ void ColumnsWindow::analyseText()
                         progress_->setValue(percent);
                 },
                 Qt::QueuedConnection);
+            return !cancelled_; // a cancel stops the reading within a piece
         }));
     });
     connect(reader_, &QThread::finished, this, &ColumnsWindow::finishAnalysis, Qt::QueuedConnection);

@@ -15,14 +15,16 @@ constexpr qsizetype PieceUnits = qsizetype{4} << 20;
 
 } // namespace
 
-TextColumns columnsOfText(const QString& text, const std::function<void(double)>& progress)
+TextColumns columnsOfText(const QString& text, const std::function<bool(double)>& progress)
 {
     ColumnScan scan;
     const std::u16string_view units(QStringView(text).utf16(), static_cast<std::size_t>(text.size()));
     for (qsizetype at = 0; at < text.size(); at += PieceUnits) {
         scan.feed(units.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(PieceUnits)));
-        if (progress)
-            progress(static_cast<double>(std::min(at + PieceUnits, text.size())) / static_cast<double>(text.size()));
+        const double done =
+            static_cast<double>(std::min(at + PieceUnits, text.size())) / static_cast<double>(text.size());
+        if (progress && !progress(done))
+            return {};
     }
     TextColumns result;
     result.hasCells = scan.columnCount() > 1;

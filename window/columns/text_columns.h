@@ -18,7 +18,8 @@ struct TextColumns {
 };
 
 // `progress` (may be empty) hears the share of the text read, 0 to 1, a few
-// dozen times over a big text.
-[[nodiscard]] TextColumns columnsOfText(const QString& text, const std::function<void(double)>& progress = {});
+// dozen times over a big text; its false stops the reading there (the user
+// cancelled), and the text then has no columns.
+[[nodiscard]] TextColumns columnsOfText(const QString& text, const std::function<bool(double)>& progress = {});
 
 } // namespace vorlind
