@@ -42,19 +42,18 @@ namespace {
 constexpr std::uint8_t ColumnsInAByte = 16;
 
 // Starts packed side by side before they are tallied: a 256-slot table per
-// flush, its counts folded into the rows then. Room for one more block past
-// the mark.
+// flush, its counts folded into the rows then. The block loop stops where the
+// next block might not fit; the bytes are tallied once they pass the mark.
 constexpr std::size_t PackedBytes = 16384;
-constexpr std::size_t FlushMark = PackedBytes - BlockBytes;
+constexpr std::size_t FlushMark = PackedBytes / 2;
 
 struct PackedStarts {
     alignas(64) std::uint8_t bytes[PackedBytes];
-    std::size_t size = 0;
-    std::uint8_t widest = 0; // the widest column a packed block reached
 
-    // Each (column, digit) byte into the rows: four tables taken in turn, so
-    // that a run of the same byte does not wait on its own last count.
-    void flushInto(ColumnState& state) noexcept
+    // The first `size` (column, digit) bytes into the rows, which reach
+    // column `widest` after: four tables taken in turn, so that a run of the
+    // same byte does not wait on its own last count.
+    void flushInto(std::size_t size, std::uint8_t widest, ColumnState& state) const noexcept
     {
         std::uint32_t tables[4][256];
         std::memset(tables, 0, sizeof tables);
@@ -67,7 +66,6 @@ struct PackedStarts {
         }
         for (; k < size; ++k)
             ++tables[0][bytes[k]];
-        size = 0;
         state.reach(widest);
         const std::size_t columns = std::min<std::size_t>(state.rows.size(), ColumnsInAByte);
         for (std::size_t column = 0; column < columns; ++column) {
@@ -80,18 +78,20 @@ struct PackedStarts {
     }
 };
 
-// Byte i of the result: the largest of bytes 0..i of `v` (six shifts, each
-// a byte permutation with the lanes shifted in from below the block zeroed).
+// Byte i of the result: the largest of bytes 0..i of `v`. Six shifts, each a
+// two-table byte permutation that takes the bytes shifted in from below the
+// block from a zero register (no mask registers: the loop needs them).
 [[gnu::always_inline]] inline __m512i prefixMaximum(__m512i v) noexcept
 {
     const __m512i index =
         _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42, 41, 40,
                         39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16,
                         15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    const __m512i zero = _mm512_setzero_si512();
     for (int shift = 1; shift < 64; shift *= 2) {
-        const auto kept = static_cast<__mmask64>(~std::uint64_t{0} << shift);
+        // Byte i - shift, or 64 and up (the zero register) below byte `shift`.
         const __m512i from = _mm512_sub_epi8(index, _mm512_set1_epi8(static_cast<char>(shift)));
-        v = _mm512_max_epu8(v, _mm512_maskz_permutexvar_epi8(kept, from, v));
+        v = _mm512_max_epu8(v, _mm512_permutex2var_epi8(v, _mm512_and_si512(from, _mm512_set1_epi8(127)), zero));
     }
     return v;
 }
@@ -120,11 +120,35 @@ inline std::uint8_t largestByte(__m512i v) noexcept
     return *std::max_element(bytes, bytes + 64);
 }
 
-// The steps of one block, in text order, one number, tab or line feed at a
-// time: for blocks that reach a column the bytes cannot hold.
+// A block's masks, as the number scan's AVX-512 kernel makes them, and its
+// tabs and line feeds.
+struct Masks {
+    std::uint64_t digits;
+    std::uint64_t transparent;
+    std::uint64_t tabs;
+    std::uint64_t lineFeeds;
+};
+
 template <typename Unit>
-void stepThroughBlock(const Unit* p, std::uint64_t steps, std::size_t& column, ColumnState& state) noexcept
+[[gnu::always_inline]] inline Masks masksOf(__m512i v, __m512i joiners) noexcept
 {
+    const std::uint64_t joins =
+        avx512::inGeneralRegister<Unit>(_mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
+    const std::uint64_t aboveZero = avx512::inGeneralRegister<Unit>(_mm512_cmpgt_epi8_mask(v, _mm512_set1_epi8('0')));
+    return {joins & aboveZero, joins & ~aboveZero, _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\t')),
+            _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n'))};
+}
+
+// A block that reaches column 16 or beyond: its numbers, tabs and line feeds
+// in text order, one at a time. Out of line, so that the block loop keeps
+// its constants in registers.
+template <typename Unit>
+[[gnu::noinline]] void stepThroughBlock(const Unit* p, std::uint64_t& open, std::size_t& column,
+                                        ColumnState& state) noexcept
+{
+    const Masks masks = masksOf<Unit>(avx512::load64(p), avx512::joinerTable());
+    std::uint64_t steps = startMask(masks.digits, masks.transparent, open) | masks.tabs | masks.lineFeeds;
+    state.reach(column); // the blocks before may have gone this far without asking
     while (steps != 0) {
         const auto at = static_cast<std::size_t>(std::countr_zero(steps));
         steps &= steps - 1;
@@ -152,47 +176,55 @@ void scanColumnBlocks(const Unit* begin, const Unit* end, ColumnState& state)
     }
     const __m512i joiners = avx512::joinerTable();
     PackedStarts packed;
+    std::size_t size = 0; // of `packed`
     __m512i widest = _mm512_setzero_si512();
     std::uint64_t open = openBefore(state.insideNumber);
     std::size_t column = state.column;
     const Unit* p = begin;
-    for (; static_cast<std::size_t>(end - p) >= BlockBytes; p += BlockBytes) {
-        prefetchBlockAhead(p);
-        const __m512i v = avx512::load64(p);
-        const std::uint64_t joins =
-            avx512::inGeneralRegister<Unit>(_mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
-        const std::uint64_t aboveZero =
-            avx512::inGeneralRegister<Unit>(_mm512_cmpgt_epi8_mask(v, _mm512_set1_epi8('0')));
-        const std::uint64_t tabs = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\t'));
-        const std::uint64_t lineFeeds = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n'));
-        const std::uint64_t starts = startMask(joins & aboveZero, joins & ~aboveZero, open);
-
-        // Column 16 at the block's start already takes the steps (columns
-        // before its first line feed are 16 and up).
-        const auto before = static_cast<std::uint8_t>(std::min<std::size_t>(column, ColumnsInAByte));
-        const __m512i through = tabsThrough(tabs, before);
-        const __m512i columns = _mm512_sub_epi8(through, prefixMaximum(_mm512_maskz_mov_epi8(lineFeeds, through)));
-        const std::size_t columnAfter = lineFeeds == 0
-            ? column + static_cast<std::size_t>(std::popcount(tabs))
-            : static_cast<std::size_t>(std::popcount(tabs & ~(std::bit_floor(lineFeeds) * 2 - 1)));
-        if (_mm512_cmpge_epu8_mask(columns, _mm512_set1_epi8(ColumnsInAByte)) != 0) [[unlikely]] {
-            state.reach(column); // the blocks before may have gone this far without asking
-            stepThroughBlock(p, starts | tabs | lineFeeds, column, state);
-            continue;
+    while (static_cast<std::size_t>(end - p) >= BlockBytes) {
+        // As many blocks as the packed bytes have room for, with no call in
+        // the loop: a call would cost the loop its registers.
+        const std::size_t blocks =
+            std::min(static_cast<std::size_t>(end - p) / BlockBytes, (PackedBytes - size) / BlockBytes);
+        const Unit* const stop = p + blocks * BlockBytes;
+        for (; p != stop; p += BlockBytes) {
+            prefetchBlockAhead(p);
+            const __m512i v = avx512::load64(p);
+            const Masks masks = masksOf<Unit>(v, joiners);
+            // A column of 16 at the block's start is as good as any above: the
+            // block takes the steps.
+            const auto before = static_cast<std::uint8_t>(std::min<std::size_t>(column, ColumnsInAByte));
+            const __m512i through = tabsThrough(masks.tabs, before);
+            const __m512i columns =
+                _mm512_sub_epi8(through, prefixMaximum(_mm512_maskz_mov_epi8(masks.lineFeeds, through)));
+            if (_mm512_cmpge_epu8_mask(columns, _mm512_set1_epi8(ColumnsInAByte)) != 0) [[unlikely]]
+                break;
+            const std::uint64_t starts = startMask(masks.digits, masks.transparent, open);
+            // The tabs past the last line feed, counted from 0 after one and
+            // without a branch (whether a block holds a line feed is the
+            // text's whim; GCC turns a comparison with zero into a branch
+            // here, the borrow of pastLastLineFeed - 1 says the same).
+            const std::uint64_t pastLastLineFeed = 64 - _lzcnt_u64(masks.lineFeeds);
+            const std::uint64_t noLineFeed = (pastLastLineFeed - 1) >> 63;
+            column = (column & (std::uint64_t{0} - noLineFeed)) +
+                static_cast<std::size_t>(std::popcount(masks.tabs) -
+                                         std::popcount(_bzhi_u64(masks.tabs, static_cast<unsigned>(pastLastLineFeed))));
+            widest = _mm512_max_epu8(widest, columns);
+            const __m512i keys = _mm512_ternarylogic_epi32(_mm512_slli_epi16(columns, 4), v, _mm512_set1_epi8(0x0f),
+                                                           0xf8); // columns << 4 | (v & 0x0f)
+            _mm512_storeu_si512(packed.bytes + size, _mm512_maskz_compress_epi8(starts, keys));
+            size += static_cast<std::size_t>(std::popcount(starts));
         }
-        column = columnAfter;
-        widest = _mm512_max_epu8(widest, columns);
-        const __m512i keys = _mm512_ternarylogic_epi32(_mm512_slli_epi16(columns, 4), v, _mm512_set1_epi8(0x0f),
-                                                       0xf8); // columns << 4 | (v & 0x0f)
-        _mm512_storeu_si512(packed.bytes + packed.size, _mm512_maskz_compress_epi8(starts, keys));
-        packed.size += static_cast<std::size_t>(std::popcount(starts));
-        if (packed.size > FlushMark) [[unlikely]] {
-            packed.widest = largestByte(widest);
-            packed.flushInto(state);
+        if (p != stop) {
+            stepThroughBlock(p, open, column, state);
+            p += BlockBytes;
+        }
+        if (size > FlushMark) {
+            packed.flushInto(size, largestByte(widest), state);
+            size = 0;
         }
     }
-    packed.widest = largestByte(widest);
-    packed.flushInto(state);
+    packed.flushInto(size, largestByte(widest), state);
     state.column = column;
     state.insideNumber = runsOn(open);
     scanColumnsPlain(p, end, state);
