@@ -58,11 +58,17 @@ struct PackedStarts {
         std::uint32_t tables[4][256];
         std::memset(tables, 0, sizeof tables);
         std::size_t k = 0;
-        for (; k + 4 <= size; k += 4) {
-            ++tables[0][bytes[k]];
-            ++tables[1][bytes[k + 1]];
-            ++tables[2][bytes[k + 2]];
-            ++tables[3][bytes[k + 3]];
+        for (; k + 8 <= size; k += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, bytes + k, sizeof eight);
+            ++tables[0][eight & 0xff];
+            ++tables[1][(eight >> 8) & 0xff];
+            ++tables[2][(eight >> 16) & 0xff];
+            ++tables[3][(eight >> 24) & 0xff];
+            ++tables[0][(eight >> 32) & 0xff];
+            ++tables[1][(eight >> 40) & 0xff];
+            ++tables[2][(eight >> 48) & 0xff];
+            ++tables[3][eight >> 56];
         }
         for (; k < size; ++k)
             ++tables[0][bytes[k]];
@@ -94,6 +100,29 @@ struct PackedStarts {
         v = _mm512_max_epu8(v, _mm512_permutex2var_epi8(v, _mm512_and_si512(from, _mm512_set1_epi8(127)), zero));
     }
     return v;
+}
+
+// Byte i of the result: `through` at the last line feed at or before byte i,
+// or 0 (see the top of the file). A table's lines are rarely shorter than
+// half a block, so a block seldom holds more than two line feeds: for those,
+// the value after each of them is worked out in general registers and
+// broadcast from it on, and only blocks of short lines take the prefix
+// maximum, whose six permutations in a row cost more than all the rest.
+[[gnu::always_inline]] inline __m512i lineStarts(std::uint64_t lineFeeds, std::uint64_t tabs, std::uint8_t before,
+                                                 __m512i through) noexcept
+{
+    const std::uint64_t first = _blsi_u64(lineFeeds);
+    const std::uint64_t rest = lineFeeds ^ first;
+    const std::uint64_t second = _blsi_u64(rest);
+    if (rest != second) [[unlikely]]
+        return prefixMaximum(_mm512_maskz_mov_epi8(lineFeeds, through));
+    // From a line feed at n on (0 - (1 << n) sets bits n-63): `before` and
+    // the tabs below n. No line feed, no bits.
+    const auto at = [&](std::uint64_t lineFeed) {
+        return static_cast<char>(before + std::popcount(_bzhi_u64(tabs, static_cast<unsigned>(_tzcnt_u64(lineFeed)))));
+    };
+    const __m512i fromFirst = _mm512_maskz_set1_epi8(std::uint64_t{0} - first, at(first));
+    return _mm512_mask_set1_epi8(fromFirst, std::uint64_t{0} - second, at(second));
 }
 
 // Byte i of the result: `before` plus the tabs at or before byte i. Inside
@@ -195,8 +224,7 @@ void scanColumnBlocks(const Unit* begin, const Unit* end, ColumnState& state)
             // block takes the steps.
             const auto before = static_cast<std::uint8_t>(std::min<std::size_t>(column, ColumnsInAByte));
             const __m512i through = tabsThrough(masks.tabs, before);
-            const __m512i columns =
-                _mm512_sub_epi8(through, prefixMaximum(_mm512_maskz_mov_epi8(masks.lineFeeds, through)));
+            const __m512i columns = _mm512_sub_epi8(through, lineStarts(masks.lineFeeds, masks.tabs, before, through));
             if (_mm512_cmpge_epu8_mask(columns, _mm512_set1_epi8(ColumnsInAByte)) != 0) [[unlikely]]
                 break;
             const std::uint64_t starts = startMask(masks.digits, masks.transparent, open);
