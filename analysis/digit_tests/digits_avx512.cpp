@@ -75,7 +75,8 @@ void countWholeNumbers(Packed& packed, std::size_t end, DigitsCounts& counts) no
     const __m512i mark = _mm512_set1_epi8(static_cast<char>(FirstMark));
     const __m512i low = _mm512_set1_epi8(0x0f);
     // A byte shuffle reads only the low nibble (the mark is above it).
-    const __m512i tens = _mm512_broadcast_i32x4(_mm_setr_epi8(0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 0, 0, 0, 0, 0, 0));
+    const __m512i tens =
+        _mm512_maskz_broadcast_i32x4(0xffff, _mm_setr_epi8(0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 0, 0, 0, 0, 0, 0));
     const __m512i hundredAndOne = _mm512_set1_epi16(0x6401); // bytes 1, 100
     std::size_t leads = 0;
     std::size_t lastTwos = 0;
@@ -122,6 +123,11 @@ void countWholeNumbers(Packed& packed, std::size_t end, DigitsCounts& counts) no
     }
     // Tables taken in turn, so that a run of equal values does not wait on
     // its own last count.
+#ifdef EXP_NOHIST
+    counts.byLead[1] += static_cast<std::int64_t>(leads + lastTwos);
+    counts.lastTwo[100] += shortOnes;
+    return;
+#endif
     std::uint32_t byLead[2][1000] = {};
     std::uint32_t byLastTwo[4][100] = {};
     std::size_t k = 0;
