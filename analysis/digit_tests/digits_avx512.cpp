@@ -123,11 +123,6 @@ void countWholeNumbers(Packed& packed, std::size_t end, DigitsCounts& counts) no
     }
     // Tables taken in turn, so that a run of equal values does not wait on
     // its own last count.
-#ifdef EXP_NOHIST
-    counts.byLead[1] += static_cast<std::int64_t>(leads + lastTwos);
-    counts.lastTwo[100] += shortOnes;
-    return;
-#endif
     std::uint32_t byLead[2][1000] = {};
     std::uint32_t byLastTwo[4][100] = {};
     std::size_t k = 0;
