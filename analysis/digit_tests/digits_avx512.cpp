@@ -252,11 +252,14 @@ void tallyDigitsAvx512(const Unit* p, const Unit* end, DigitsCounts& counts, Dig
             const std::uint64_t joins =
                 avx512::inGeneralRegister<Unit>(_mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(joiners, v), v));
             const std::uint64_t aboveZero = avx512::inGeneralRegister<Unit>(_mm512_cmpgt_epi8_mask(v, zero));
-            const std::uint64_t zeros = _mm512_cmpeq_epi8_mask(v, zero);
+            const std::uint64_t zeros = avx512::inGeneralRegister<Unit>(_mm512_cmpeq_epi8_mask(v, zero));
             const std::uint64_t digits = joins & aboveZero;
             const std::uint64_t starts = startMask(digits, joins & ~aboveZero, inside);
             // `inside` now holds every unit after which a number is open: a
-            // zero with it set belongs to a number.
+            // zero with it set belongs to a number. (Left alone, GCC keeps
+            // `inside` in a mask register for a masked compare, and the
+            // moves to and fro lengthen the one chain from block to block.)
+            asm("" : "+r"(inside));
             const std::uint64_t ofNumbers = digits | (zeros & inside);
             const __m512i values = _mm512_xor_si512(v, _mm512_mask_mov_epi8(valueOf, starts, firstValueOf));
             _mm512_storeu_si512(d + size, _mm512_maskz_compress_epi8(ofNumbers, values));
