@@ -1,5 +1,5 @@
 // The digit tests' pass with AVX-512 (VBMI2 among it), without a step per
-// number. It goes in two rounds over a buffer of a few thousand numbers:
+// number. Each round of 64 blocks goes in two steps through a small buffer:
 //
 // 1. Each 64-unit block gives its starts of numbers as the number scan finds
 //    them, and the digits that belong to a number: a digit 1-9, or a zero
@@ -14,9 +14,9 @@
 //    (one whose next byte is marked). The leads (as 16-bit words) and last
 //    twos are packed again and counted in small tables.
 //
-// A number cut by the end of the buffer waits for the next round; one longer
-// than a few digits keeps only its first three and last two, all the counts
-// read of it.
+// A number cut by the end of a round waits for the next; one longer than a
+// few digits keeps only its first three and last two, all the counts read of
+// it.
 
 #include "analysis/digit_tests/digits_kernels.h"
 
@@ -46,29 +46,54 @@ namespace {
 
 constexpr std::uint8_t FirstMark = 16; // on a number's first packed digit
 
-// The packed digits, with room for a block past the mark and for the loads of
-// the second round, which read a byte before and 65 after each 64.
-constexpr std::size_t PackedDigits = 16384;
-constexpr std::size_t TallyMark = PackedDigits / 2;
-constexpr std::size_t Margin = 64;
+// A round: this many blocks packed (4 KiB of bytes), then their numbers
+// counted. The tables live as long as the pass and the buffer is small, so
+// that rounds cost little and the text keeps streaming in between them.
+constexpr std::size_t BlocksPerRound = 64;
 
-// A number longer than this, cut by the buffer's end, is kept as its first
+// A number longer than this, cut by the end of a round, is kept as its first
 // three digits and last two.
 constexpr std::size_t KeptWhole = 8;
+
+// The packed digits: what is kept of the last number, a round of blocks,
+// and room for the loads of the second step, which read a byte before and
+// 65 after each 64.
+constexpr std::size_t PackedDigits = KeptWhole + BlocksPerRound * BlockBytes;
+constexpr std::size_t Margin = 64;
 
 struct Packed {
     alignas(64) std::uint8_t bytes[Margin + PackedDigits + 2 * Margin];
     std::size_t size = 0;
-    // What the second round hands to the tables.
+    // What the second step hands to the tables.
     alignas(64) std::uint16_t leads[PackedDigits + Margin];
     alignas(64) std::uint8_t lastTwos[PackedDigits + Margin];
+    // The counts, in tables taken in turn, so that a run of equal values
+    // does not wait on its own last count; folded into the pass's counts at
+    // the end, or before a table could overflow.
+    std::uint32_t byLead[2][1000] = {};
+    std::uint32_t byLastTwo[4][100] = {};
+    std::int64_t shortOnes = 0; // numbers of one or two digits
+    std::size_t sinceFolded = 0;
 
     Packed() noexcept { std::memset(bytes, FirstMark, sizeof bytes); }
+
+    void foldInto(DigitsCounts& counts) noexcept
+    {
+        for (std::size_t v = 0; v < 1000; ++v)
+            counts.byLead[v] += std::int64_t{byLead[0][v]} + byLead[1][v];
+        for (std::size_t v = 0; v < 100; ++v)
+            counts.lastTwo[v] += std::int64_t{byLastTwo[0][v]} + byLastTwo[1][v] + byLastTwo[2][v] + byLastTwo[3][v];
+        counts.lastTwo[100] += shortOnes;
+        std::memset(byLead, 0, sizeof byLead);
+        std::memset(byLastTwo, 0, sizeof byLastTwo);
+        shortOnes = 0;
+        sinceFolded = 0;
+    }
 
     [[nodiscard]] std::uint8_t* digits() noexcept { return bytes + Margin; }
 };
 
-// The second round over packed digits [0, end), where a number starts at
+// The second step over packed digits [0, end), where a number starts at
 // `end`: every number before it is whole.
 void countWholeNumbers(Packed& packed, std::size_t end, DigitsCounts& counts) noexcept
 {
@@ -122,30 +147,25 @@ void countWholeNumbers(Packed& packed, std::size_t end, DigitsCounts& counts) no
         lastTwos += static_cast<std::size_t>(std::popcount(lastOfThree));
         shortOnes += std::popcount(last) - std::popcount(lastOfThree);
     }
-    // Tables taken in turn, so that a run of equal values does not wait on
-    // its own last count.
-    std::uint32_t byLead[2][1000] = {};
-    std::uint32_t byLastTwo[4][100] = {};
     std::size_t k = 0;
     for (; k + 2 <= leads; k += 2) {
-        ++byLead[0][packed.leads[k]];
-        ++byLead[1][packed.leads[k + 1]];
+        ++packed.byLead[0][packed.leads[k]];
+        ++packed.byLead[1][packed.leads[k + 1]];
     }
     for (; k < leads; ++k)
-        ++byLead[0][packed.leads[k]];
+        ++packed.byLead[0][packed.leads[k]];
     for (k = 0; k + 4 <= lastTwos; k += 4) {
-        ++byLastTwo[0][packed.lastTwos[k]];
-        ++byLastTwo[1][packed.lastTwos[k + 1]];
-        ++byLastTwo[2][packed.lastTwos[k + 2]];
-        ++byLastTwo[3][packed.lastTwos[k + 3]];
+        ++packed.byLastTwo[0][packed.lastTwos[k]];
+        ++packed.byLastTwo[1][packed.lastTwos[k + 1]];
+        ++packed.byLastTwo[2][packed.lastTwos[k + 2]];
+        ++packed.byLastTwo[3][packed.lastTwos[k + 3]];
     }
     for (; k < lastTwos; ++k)
-        ++byLastTwo[0][packed.lastTwos[k]];
-    for (std::size_t v = 0; v < 1000; ++v)
-        counts.byLead[v] += std::int64_t{byLead[0][v]} + byLead[1][v];
-    for (std::size_t v = 0; v < 100; ++v)
-        counts.lastTwo[v] += std::int64_t{byLastTwo[0][v]} + byLastTwo[1][v] + byLastTwo[2][v] + byLastTwo[3][v];
-    counts.lastTwo[100] += shortOnes;
+        ++packed.byLastTwo[0][packed.lastTwos[k]];
+    packed.shortOnes += shortOnes;
+    packed.sinceFolded += leads;
+    if (packed.sinceFolded > std::size_t{1} << 30)
+        packed.foldInto(counts);
 }
 
 // Where the last number in the buffer starts (the buffer starts with one).
@@ -242,9 +262,8 @@ void tallyDigitsAvx512(const Unit* p, const Unit* end, DigitsCounts& counts, Dig
     const __m512i firstValueOf = _mm512_set1_epi8(0x30 ^ FirstMark);
     std::size_t size = packed.size;
     while (static_cast<std::size_t>(end - p) >= BlockBytes) {
-        // As many blocks as the buffer has room for, with no call inside.
-        const std::size_t blocks =
-            std::min(static_cast<std::size_t>(end - p) / BlockBytes, (PackedDigits - size) / BlockBytes);
+        // A round of blocks, with no call inside.
+        const std::size_t blocks = std::min(static_cast<std::size_t>(end - p) / BlockBytes, BlocksPerRound);
         const Unit* const stop = p + blocks * BlockBytes;
         std::uint8_t* const d = packed.digits();
         for (; p != stop; p += BlockBytes) {
@@ -267,10 +286,8 @@ void tallyDigitsAvx512(const Unit* p, const Unit* end, DigitsCounts& counts, Dig
             size += static_cast<std::size_t>(std::popcount(ofNumbers));
         }
         packed.size = size;
-        if (size > TallyMark) {
-            countAndKeepTheLast(packed, counts);
-            size = packed.size;
-        }
+        countAndKeepTheLast(packed, counts);
+        size = packed.size;
     }
     packed.size = size;
     open = {};
@@ -284,6 +301,7 @@ void tallyDigitsAvx512(const Unit* p, const Unit* end, DigitsCounts& counts, Dig
             countWholeNumbers(packed, size, counts);
         }
     }
+    packed.foldInto(counts);
     tallyDigitsPlain(p, end, counts, open);
 }
 
