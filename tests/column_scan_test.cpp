@@ -161,26 +161,37 @@ std::vector<LeadingDigitTally> talliesOf(const detail::ColumnState& state)
     return tallies;
 }
 
-// Random tables through the plain loop and the block loop, bytes and UTF-16,
-// whole and in pieces at every alignment, against the cell-by-cell reference.
-TEST(ColumnScan, BothLoopsAgreeWithTheCellsOneByOne)
+// Random tables through the plain loop and the block loops, bytes and
+// UTF-16, whole and in pieces at every alignment, against the cell-by-cell
+// reference. Every fourth table is wide: long lines of many short cells,
+// past the columns the AVX-512 blocks keep in a byte, with the odd short
+// line among them.
+TEST(ColumnScan, EveryLoopAgreesWithTheCellsOneByOne)
 {
     std::mt19937 rng(7);
-    const std::string alphabet = "0123456789,.\t\t\n\r a\xc3";
-    for (int round = 0; round < 300; ++round) {
-        std::string text(std::uniform_int_distribution<std::size_t>(0, 700)(rng), ' ');
-        for (char& c : text)
+    const std::string narrow = "0123456789,.\t\t\n\r a\xc3";
+    const std::string manyCells = "0123456789,.\t\t\t\t a";
+    for (int round = 0; round < 400; ++round) {
+        const bool isWide = round % 4 == 3;
+        const std::string& alphabet = isWide ? manyCells : narrow;
+        std::string text(std::uniform_int_distribution<std::size_t>(0, isWide ? 1500 : 700)(rng), ' ');
+        for (char& c : text) {
             c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
+            if (isWide && std::uniform_int_distribution<int>(0, 150)(rng) == 0)
+                c = '\n';
+        }
         const std::u16string units = widened(text) + (round % 2 == 0 ? u"" : u"\u0131\U0001F4B0");
         const std::vector<LeadingDigitTally> expected = cellByCell(units);
         const std::size_t offset = round % 3 == 0 ? 1 : 0; // an odd start: no aligned loads
         const std::size_t cut = std::uniform_int_distribution<std::size_t>(offset, text.size() + offset)(rng);
         using Loop = void (*)(const char*, const char*, detail::ColumnState&);
         using UnitLoop = void (*)(const char16_t*, const char16_t*, detail::ColumnState&);
-        const std::pair<const char*, std::pair<Loop, UnitLoop>> loops[] = {
+        std::vector<std::pair<const char*, std::pair<Loop, UnitLoop>>> loops = {
             {"plain", {detail::scanColumnsPlain<char>, detail::scanColumnsPlain<char16_t>}},
-            {"blocks", {detail::scanColumnsAvx2, detail::scanColumnsAvx2}},
+            {"AVX2 blocks", {detail::scanColumnsAvx2, detail::scanColumnsAvx2}},
         };
+        if (detail::columnsAvx512RunHere())
+            loops.push_back({"AVX-512 blocks", {detail::scanColumnsAvx512, detail::scanColumnsAvx512}});
         for (const auto& [name, loop] : loops) {
             SCOPED_TRACE(std::string(name) + ", round " + std::to_string(round));
             detail::ColumnState bytes;

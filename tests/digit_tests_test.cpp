@@ -296,6 +296,32 @@ TEST_P(DigitsKernelTest, RandomTextsAgreeWithThePlainPassWholeAndInPieces)
     }
 }
 
+TEST_P(DigitsKernelTest, LongTextsOfManyNumbersAgreeWithThePlainPass)
+{
+    // Tens of thousands of numbers, now and then one of thousands of digits:
+    // a pass that gathers numbers' digits in a buffer empties it many times,
+    // and cuts numbers short and long as it does.
+    std::mt19937 rng(99);
+    for (int round = 0; round < 6; ++round) {
+        std::string text;
+        while (text.size() < 120'000) {
+            const bool longOne = rng() % 200 == 0;
+            const std::size_t length = longOne ? 500 + rng() % (round % 2 == 0 ? 20'000 : 3'000) : 1 + rng() % 12;
+            for (std::size_t i = 0; i < length; ++i)
+                text.push_back("1234567890,.00"[rng() % 14]);
+            text.push_back(" \n\t-x"[rng() % 5]);
+        }
+        const std::string_view bytes = text;
+        const DigitsTally expected = detail::tallyDigitsWith(plainKernel(), bytes);
+        ASSERT_EQ(detail::tallyDigitsWith(*GetParam(), bytes), expected) << "round " << round;
+        const std::size_t first = rng() % text.size();
+        const std::size_t second = first + rng() % (text.size() - first);
+        ASSERT_EQ(inPieces(bytes, {first, second}), expected) << "round " << round;
+        const std::u16string units(text.begin(), text.end());
+        ASSERT_EQ(inPieces(std::u16string_view(units), {first, second}), expected) << "round " << round;
+    }
+}
+
 TEST_P(DigitsKernelTest, CodeUnitsOutsideAsciiSeparateWhateverTheirLowByte)
 {
     // Units whose low byte is a digit, a point or zero, and units from

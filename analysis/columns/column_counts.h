@@ -74,9 +74,14 @@ void scanColumnsPlain(const Unit* p, const Unit* end, ColumnState& state)
     state.insideNumber = inside;
 }
 
-// The whole range through 64-unit blocks with AVX2 (column_blocks_avx2.cpp),
-// and whether this CPU runs them.
+// The whole range through 64-unit blocks with AVX2 (column_blocks_avx2.cpp).
 void scanColumnsAvx2(const char* begin, const char* end, ColumnState& state);
 void scanColumnsAvx2(const char16_t* begin, const char16_t* end, ColumnState& state);
+
+// The whole range through 64-unit blocks with AVX-512 (VBMI2 and VPOPCNTDQ
+// among them, column_blocks_avx512.cpp), and whether this CPU runs them.
+bool columnsAvx512RunHere() noexcept;
+void scanColumnsAvx512(const char* begin, const char* end, ColumnState& state);
+void scanColumnsAvx512(const char16_t* begin, const char16_t* end, ColumnState& state);
 
 } // namespace vorlind::detail

@@ -11,16 +11,24 @@ namespace {
 // A first cell longer than this is kept only to here: it names a column.
 constexpr std::size_t LongestFirstCell = 256;
 
-// The blocks want AVX2, which every kernel from AVX2 up has; a kernel forced
-// to SWAR or SSE2 (VORLIND_SCAN_KERNEL) takes the plain loop here too, so the
-// tests reach both.
-[[nodiscard]] bool blocksRunHere() noexcept
+// Which loop takes the text past its first line. The blocks want AVX2,
+// which every kernel from AVX2 up has, and the AVX-512 blocks want VBMI2 and
+// VPOPCNTDQ besides; a kernel forced to SWAR or SSE2 (VORLIND_SCAN_KERNEL)
+// takes the plain loop here too, and one forced to AVX2 the AVX2 blocks, so
+// the tests reach each of them.
+enum class ColumnLoop { Plain, Avx2, Avx512 };
+
+[[nodiscard]] ColumnLoop loopHere() noexcept
 {
-    static const bool avx2 = [] {
+    static const ColumnLoop loop = [] {
         const std::string_view name = detail::activeScanKernel().name;
-        return name != "swar" && name != "sse2";
+        if (name == "swar" || name == "sse2")
+            return ColumnLoop::Plain;
+        if (name != "avx2" && detail::columnsAvx512RunHere())
+            return ColumnLoop::Avx512;
+        return ColumnLoop::Avx2;
     }();
-    return avx2;
+    return loop;
 }
 
 } // namespace
@@ -44,10 +52,17 @@ void ColumnScan::feedUnits(const Unit* begin, const Unit* end)
         detail::scanColumnsPlain(begin, rest, state_);
         begin = rest;
     }
-    if (blocksRunHere())
+    switch (loopHere()) {
+    case ColumnLoop::Avx512:
+        detail::scanColumnsAvx512(begin, end, state_);
+        break;
+    case ColumnLoop::Avx2:
         detail::scanColumnsAvx2(begin, end, state_);
-    else
+        break;
+    case ColumnLoop::Plain:
         detail::scanColumnsPlain(begin, end, state_);
+        break;
+    }
 }
 
 template <typename Unit>

@@ -73,6 +73,7 @@ std::span<const DigitsKernel> builtDigitsKernels() noexcept
         kernel("plain", {plainPass<char>, plainPass<char16_t>}, always),
 #if defined(__x86_64__)
             kernel("sse2", sse2DigitsPasses(), hasSse2), kernel("avx2", avx2DigitsPasses(), hasAvx2),
+            kernel("avx512", avx512DigitsPasses(), digitsAvx512RunsHere),
 #endif
     };
     return kernels;

@@ -20,7 +20,7 @@ using DigitsUnitPass = void (*)(const char16_t* begin, const char16_t* end, Digi
                                 DigitsScan::OpenNumber& open) noexcept;
 
 struct DigitsKernel {
-    std::string_view name; // "plain", "sse2", "avx2"
+    std::string_view name; // "plain", "sse2", "avx2", "avx512"
     DigitsBytePass bytes;
     DigitsUnitPass units;
     bool (*runsHere)() noexcept; // does this CPU have the instructions?
@@ -43,5 +43,9 @@ struct DigitsPasses {
 };
 [[nodiscard]] DigitsPasses sse2DigitsPasses() noexcept;
 [[nodiscard]] DigitsPasses avx2DigitsPasses() noexcept;
+// Two rounds over packed digits rather than a step per number
+// (digits_avx512.cpp): AVX-512 with VBMI2, VPOPCNTDQ and BMI2.
+[[nodiscard]] DigitsPasses avx512DigitsPasses() noexcept;
+[[nodiscard]] bool digitsAvx512RunsHere() noexcept;
 
 } // namespace vorlind::detail
