@@ -205,8 +205,8 @@ struct DuplicateCount::Table {
     std::size_t used = 0;
     std::uint64_t different = 0;
     std::vector<Recent> recent; // from when the big table outgrows the cache
-    // The counts that went past 32 bits: how many times, by order.
-    std::unordered_map<std::uint32_t, std::uint64_t> carries;
+    // The counts that went past 32 bits: how many times, by number.
+    std::unordered_map<std::uint64_t, std::uint64_t> carries;
     // Numbers of more than 16 characters, rare.
     std::unordered_map<std::string, LongNumber> longNumbers;
     // Two batches: the one filling, and the one whose places were asked for
@@ -278,12 +278,12 @@ struct DuplicateCount::Table {
             recent.resize(RecentNumbers);
     }
 
-    static void addTo(Slot& slot, std::uint64_t count, std::unordered_map<std::uint32_t, std::uint64_t>& carries)
+    static void addTo(Slot& slot, std::uint64_t count, std::unordered_map<std::uint64_t, std::uint64_t>& carries)
     {
         const std::uint64_t sum = slot.count + count;
         slot.count = static_cast<std::uint32_t>(sum);
         if (sum >> 32 != 0)
-            carries[slot.order] += sum >> 32;
+            carries[slot.key] += sum >> 32;
     }
 
     void count(std::uint64_t key, std::uint64_t hash, std::uint64_t count)
@@ -551,7 +551,7 @@ std::vector<DuplicatedNumber> DuplicateCount::duplicates() const
         std::uint64_t count = slot.count;
         if (nextSince != since.end() && nextSince->first == i)
             count += (nextSince++)->second;
-        if (const auto carried = table.carries.find(slot.order); carried != table.carries.end())
+        if (const auto carried = table.carries.find(slot.key); carried != table.carries.end())
             count += carried->second << 32;
         if (count > 1)
             repeated.push_back({count, slot.order, slot.key, nullptr});
