@@ -206,6 +206,7 @@ void BinFinder::looked()
         progress_->reset(); // stops its timer, which would show it after the look
         progress_->hide();
         progress_->deleteLater();
+        progress_ = nullptr;
     }
     if (lookedGeneration_ == generation_ && lookedRevision_ == textBox_->revision()) {
         found_ = std::move(lookedFound_);

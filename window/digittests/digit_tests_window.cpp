@@ -104,8 +104,11 @@ DigitTestsWindow::DigitTestsWindow(QWidget* owner, TextReader readText)
 
 DigitTestsWindow::~DigitTestsWindow()
 {
-    if (counter_ != nullptr)
+    if (counter_ != nullptr) {
+        cancelRequested_ = true; // stops within a piece
         counter_->wait();
+        delete counter_;
+    }
 }
 
 void DigitTestsWindow::retranslate()
@@ -223,6 +226,7 @@ void DigitTestsWindow::counted()
         progress_->reset(); // stops its timer, which would show it after the count
         progress_->hide();
         progress_->deleteLater(); // this may run inside its own setValue()
+        progress_ = nullptr;
     }
     std::optional<DigitTestsCount> result = std::exchange(counted_, std::nullopt);
     if (cancelRequested_ || !result) { // Cancel pressed after the last piece still cancels
