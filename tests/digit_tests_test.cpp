@@ -539,7 +539,7 @@ std::vector<DuplicatedNumber> referenceDuplicates(std::string_view text)
 }
 
 // Tens of thousands of different numbers, some written again and again, some
-// longer than 16 characters, exactly 16 or one, with commas and full stops at
+// longer than 16 characters, exactly 16 or fewer, with commas and full stops at
 // their ends and separators outside ASCII between them: the same numbers in
 // the same order, whole, as UTF-16 and in pieces that cut numbers.
 TEST(DuplicatedNumbers, MatchTheReferenceInOrderAcrossManyDifferentNumbers)
@@ -555,8 +555,8 @@ TEST(DuplicatedNumbers, MatchTheReferenceInOrderAcrossManyDifferentNumbers)
         const int kind = percent(rng);
         if (kind < 30) { // one of a few hundred, written many times
             text += std::to_string(rng() % 400) + "." + std::to_string(rng() % 10);
-        } else if (kind < 35) { // exactly 16 or 17 characters, a few of them
-            text += std::string(15 + rng() % 2, '1') + std::to_string(rng() % 4);
+        } else if (kind < 35) { // 15 to 19 characters, each written a few times, as often as many others
+            text += std::string(14 + rng() % 4, '2') + std::to_string(rng() % 100);
         } else { // mostly different: digits, commas and full stops, up to 24 characters
             const std::size_t n = length(rng);
             for (std::size_t c = 0; c < n; ++c)

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 #include <span>
@@ -190,10 +191,6 @@ struct DuplicateCount::Table {
         std::uint64_t key = 0;   // 0: empty
         std::uint64_t since = 0; // counted here, not yet in the big table
     };
-    struct LongNumber {
-        std::uint64_t count = 0;
-        std::uint64_t order = 0;
-    };
     struct Waiting {
         std::uint64_t key;
         std::uint64_t hash;
@@ -207,8 +204,14 @@ struct DuplicateCount::Table {
     std::vector<Recent> recent; // from when the big table outgrows the cache
     // The counts that went past 32 bits: how many times, by number.
     std::unordered_map<std::uint64_t, std::uint64_t> carries;
-    // Numbers of more than 16 characters, rare.
-    std::unordered_map<std::string, LongNumber> longNumbers;
+    // Numbers of more than 16 characters, rare in most texts: each once in
+    // `longRecords`, as its count (8 bytes), its order (8 bytes), its length
+    // (4 bytes) and its characters, first seen first, found through slots of
+    // their own: the record's offset + 1 in the low 40 bits, the top 24 bits
+    // of its hash above them.
+    std::string longRecords;
+    std::vector<std::uint64_t> longSlots;
+    std::size_t longDifferent = 0;
     // Two batches: the one filling, and the one whose places were asked for
     // from memory together, in a tight loop, when it filled, and which is
     // counted when the next one fills.
@@ -370,19 +373,71 @@ struct DuplicateCount::Table {
     // Everything waiting counted, in the order it came.
     void lookUpWaiting()
     {
+        if (numbers.comingCount + numbers.askedCount + big.comingCount + big.askedCount == 0)
+            return;
         advanceNumbers();
         advanceNumbers();
         advanceBig();
         advanceBig();
     }
 
+    static constexpr unsigned OffsetBits = 40;
+    static constexpr std::size_t LongHeader = 2 * sizeof(std::uint64_t) + sizeof(std::uint32_t);
+
+    template <typename T>
+    [[nodiscard]] T longField(std::size_t at) const noexcept
+    {
+        T value;
+        std::memcpy(&value, longRecords.data() + at, sizeof value);
+        return value;
+    }
+    [[nodiscard]] std::string_view longNumberAt(std::size_t at) const noexcept
+    {
+        return std::string_view(longRecords).substr(at + LongHeader, longField<std::uint32_t>(at + 16));
+    }
+    [[nodiscard]] static std::uint64_t longHash(std::string_view number) noexcept
+    {
+        return std::hash<std::string_view>{}(number);
+    }
+
+    void growLong()
+    {
+        longSlots.assign(std::max<std::size_t>(64, longSlots.size() * 2), 0);
+        const std::size_t mask = longSlots.size() - 1;
+        for (std::size_t at = 0; at < longRecords.size(); at += LongHeader + longNumberAt(at).size()) {
+            const std::uint64_t hash = longHash(longNumberAt(at));
+            std::size_t slot = hash & mask;
+            while (longSlots[slot] != 0)
+                slot = (slot + 1) & mask;
+            longSlots[slot] = ((hash >> OffsetBits) << OffsetBits) | (at + 1);
+        }
+    }
+
     void addLong(std::string_view number)
     {
         lookUpWaiting(); // the numbers before it take their orders first
-        auto [at, added] = longNumbers.try_emplace(std::string(number));
-        if (added)
-            at->second.order = nextOrder();
-        ++at->second.count;
+        if ((longDifferent + 1) * 2 > longSlots.size())
+            growLong();
+        const std::uint64_t hash = longHash(number);
+        const std::uint64_t tag = hash >> OffsetBits;
+        const std::size_t mask = longSlots.size() - 1;
+        std::size_t slot = hash & mask;
+        for (; longSlots[slot] != 0; slot = (slot + 1) & mask) {
+            const std::size_t at = (longSlots[slot] & ((std::uint64_t{1} << OffsetBits) - 1)) - 1;
+            if (longSlots[slot] >> OffsetBits == tag && longNumberAt(at) == number) {
+                const std::uint64_t count = longField<std::uint64_t>(at) + 1;
+                std::memcpy(longRecords.data() + at, &count, sizeof count);
+                return;
+            }
+        }
+        const std::size_t at = longRecords.size();
+        const std::uint64_t header[2] = {1, nextOrder()};
+        const auto length = static_cast<std::uint32_t>(number.size());
+        longRecords.append(reinterpret_cast<const char*>(header), sizeof header);
+        longRecords.append(reinterpret_cast<const char*>(&length), sizeof length);
+        longRecords.append(number);
+        longSlots[slot] = (tag << OffsetBits) | (at + 1);
+        ++longDifferent;
     }
 };
 
@@ -531,8 +586,8 @@ std::vector<DuplicatedNumber> DuplicateCount::duplicates() const
     struct Repeated {
         std::uint64_t count;
         std::uint64_t order;
-        std::uint64_t key; // 0: a long number
-        const std::string* written;
+        std::uint64_t key;        // 0: a long number
+        std::string_view written; // a long number
     };
     std::vector<Repeated> repeated;
     const Table& table = *table_;
@@ -554,11 +609,12 @@ std::vector<DuplicatedNumber> DuplicateCount::duplicates() const
         if (const auto carried = table.carries.find(slot.key); carried != table.carries.end())
             count += carried->second << 32;
         if (count > 1)
-            repeated.push_back({count, slot.order, slot.key, nullptr});
+            repeated.push_back({count, slot.order, slot.key, {}});
     }
-    for (const auto& [written, number] : table.longNumbers)
-        if (number.count > 1)
-            repeated.push_back({number.count, number.order, 0, &written});
+    for (std::size_t at = 0; at < table.longRecords.size(); at += Table::LongHeader + table.longNumberAt(at).size()) {
+        if (const auto count = table.longField<std::uint64_t>(at); count > 1)
+            repeated.push_back({count, table.longField<std::uint64_t>(at + 8), 0, table.longNumberAt(at)});
+    }
     std::sort(repeated.begin(), repeated.end(), [](const Repeated& a, const Repeated& b) {
         if (a.count != b.count)
             return a.count > b.count;
@@ -570,7 +626,7 @@ std::vector<DuplicatedNumber> DuplicateCount::duplicates() const
     numbers.reserve(repeated.size());
     for (const Repeated& r : repeated)
         numbers.push_back(
-            {r.written != nullptr ? *r.written : unpackNumber(r.key), static_cast<std::int64_t>(r.count)});
+            {r.key == 0 ? std::string(r.written) : unpackNumber(r.key), static_cast<std::int64_t>(r.count)});
     return numbers;
 }
 
