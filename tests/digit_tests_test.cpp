@@ -543,6 +543,74 @@ TEST(DuplicatedNumbers, AgreeWithTheReferenceAtEveryCut)
     }
 }
 
+// The reference's duplicated numbers: most frequent first, ties in the order
+// they first appear.
+std::vector<DuplicatedNumber> referenceDuplicates(std::string_view text)
+{
+    std::map<std::string, std::pair<std::int64_t, std::size_t>> seen; // count, first place
+    const std::vector<std::string> numbers = reference::writtenNumbers(text);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        ++seen.try_emplace(numbers[i], 0, i).first->second.first;
+    std::vector<std::pair<std::size_t, DuplicatedNumber>> repeated;
+    for (const auto& [number, found] : seen)
+        if (found.first > 1)
+            repeated.push_back({found.second, {number, found.first}});
+    std::sort(repeated.begin(), repeated.end(), [](const auto& a, const auto& b) {
+        return a.second.count != b.second.count ? a.second.count > b.second.count : a.first < b.first;
+    });
+    std::vector<DuplicatedNumber> expected;
+    for (auto& [first, number] : repeated)
+        expected.push_back(std::move(number));
+    return expected;
+}
+
+// Tens of thousands of different numbers, some written again and again, some
+// longer than 16 characters, exactly 16 or fewer, with commas and full stops at
+// their ends and separators outside ASCII between them: the same numbers in
+// the same order, whole, as UTF-16 and in pieces that cut numbers.
+TEST(DuplicatedNumbers, MatchTheReferenceInOrderAcrossManyDifferentNumbers)
+{
+    std::mt19937 rng(11);
+    static constexpr std::string_view Separators[] = {" ", "\t", "\n", " -", "\xc3\xa9", "x", "/"};
+    static constexpr std::string_view Ends[] = {"", "", "", ".", ",", ".,"};
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<std::size_t> length(1, 24);
+    std::string text;
+    for (int i = 0; i < 60'000; ++i) {
+        text += Ends[rng() % std::size(Ends)];
+        const int kind = percent(rng);
+        if (kind < 30) { // one of a few hundred, written many times
+            text += std::to_string(rng() % 400) + "." + std::to_string(rng() % 10);
+        } else if (kind < 35) { // 15 to 19 characters, each written a few times, as often as many others
+            text += std::string(14 + rng() % 4, '2') + std::to_string(rng() % 100);
+        } else { // mostly different: digits, commas and full stops, up to 24 characters
+            const std::size_t n = length(rng);
+            for (std::size_t c = 0; c < n; ++c)
+                text.push_back("0123456789012345678,."[rng() % 21]);
+            text.push_back(static_cast<char>('1' + rng() % 9));
+        }
+        text += Ends[rng() % std::size(Ends)];
+        text += Separators[rng() % std::size(Separators)];
+    }
+    const std::vector<DuplicatedNumber> expected = referenceDuplicates(text);
+    ASSERT_GT(expected.size(), 500U);
+    const std::int64_t total = static_cast<std::int64_t>(reference::writtenNumbers(std::string_view(text)).size());
+
+    const Duplicates whole = duplicatedNumbers(text);
+    EXPECT_EQ(whole.total, total);
+    EXPECT_EQ(whole.numbers, expected);
+    const std::u16string wide(text.begin(), text.end()); // each byte a unit: é's two bytes separate as one unit does
+    EXPECT_EQ(duplicatedNumbers(wide).numbers, expected);
+    for (const std::size_t piece : {std::size_t{7}, std::size_t{64}, std::size_t{4099}}) {
+        DuplicateCount count;
+        for (std::size_t at = 0; at < text.size(); at += piece)
+            count.feed(std::string_view(text).substr(at, piece));
+        count.endText();
+        EXPECT_EQ(count.total(), total) << "pieces of " << piece;
+        EXPECT_EQ(count.duplicates(), expected) << "pieces of " << piece;
+    }
+}
+
 TEST(DuplicatedNumbers, ManyDifferentNumbersGrowTheTableWithoutLosingCounts)
 {
     std::string text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,20 @@ struct DuplicatedNumber {
 // Counts every number of a text as written (what the drill-down calls a
 // number, number_extents.h: "1,234.50", "0.0071"), fed a piece at a time; a
 // number cut by a piece boundary counts once. Each different number is kept
-// once, in the order it first appears, with a small table of where it is: the
-// memory grows with the different numbers, never beyond a small multiple of
-// the text's size.
+// once, with the order it first appears in: a number of up to 16 characters
+// (digits, commas, full stops: four bits each) is packed into one 64-bit word
+// that sits in its slot beside its count, so finding it touches one place in
+// memory; longer ones are kept apart. The memory grows with the different
+// numbers, never beyond a small multiple of the text's size.
 class DuplicateCount {
 public:
+    DuplicateCount();
+    ~DuplicateCount();
+    DuplicateCount(const DuplicateCount&) = delete;
+    DuplicateCount& operator=(const DuplicateCount&) = delete;
+    DuplicateCount(DuplicateCount&&) noexcept;
+    DuplicateCount& operator=(DuplicateCount&&) noexcept;
+
     void feed(std::string_view bytes);
     // Every code unit outside ASCII separates numbers.
     void feed(std::u16string_view units);
@@ -39,38 +49,13 @@ public:
     [[nodiscard]] std::vector<DuplicatedNumber> duplicates() const;
 
 private:
-    template <typename Unit>
-    void feedUnits(const Unit* begin, const Unit* end);
-    void addRun(std::string_view run);
-    void addNumber(std::string_view number);
-    void lookUpWaiting();
-    void countNumber(std::string_view number, std::uint64_t hash);
-    void grow();
+    struct Table;
+    void feedBytes(const char* begin, const char* end);
+    void addRun(const char* begin, const char* end, const char* readable);
+    void addNumber(const char* begin, const char* end, const char* readable);
 
-    // Each different number once, first seen first, as a record: its count
-    // (8 bytes), its length (4 bytes), its characters. A number's count sits
-    // beside its characters, so finding it touches the slot and one place in
-    // the records.
-    std::string records_;
-    std::size_t different_ = 0;
-    // Open addressing, linear probing: 0 for an empty slot, else the record's
-    // offset + 1 in the low 40 bits and the top 24 bits of the number's hash
-    // above them, so most slots of other numbers are passed without reading
-    // their records.
-    std::vector<std::uint64_t> slots_;
+    std::unique_ptr<Table> table_;
     std::int64_t total_ = 0;
-    // Numbers waiting for their lookup, in the order they came, and their
-    // characters: each one's slot is asked for from memory as it comes, and
-    // its record a few numbers before its turn, so that the lookups of a
-    // table far larger than the caches wait on memory together instead of
-    // one after another. Looked up before a feed returns.
-    struct Waiting {
-        std::size_t at;
-        std::size_t length;
-        std::uint64_t hash;
-    };
-    std::vector<Waiting> waiting_;
-    std::string waitingChars_;
     std::string openRun_; // a run of digits, commas and full stops cut by a piece boundary
     bool runOpen_ = false;
 };

@@ -1,14 +1,18 @@
 // The Digit Tests window as a user reaches it from the main window: Ctrl+T,
 // a test chosen by its tab, a bin clicked or activated in the chart and the
 // table, F3 stepping in the main window, the duplicated numbers, following
-// each Go and Analyse Selection, and its table saved in the user's format.
+// each Go and Analyse Selection, a big text counted and its bins looked for
+// off the event thread, the count cancelled, and its table saved in the
+// user's format.
 
 #include "window/digittests/digit_tests_window.h"
 
 #include "window/announcer.h"
 #include "window/chart/bin_chart.h"
+#include "window/digittests/bin_finder.h"
 #include "window/digittests/digit_test_page.h"
 #include "window/digittests/digit_tests.h"
+#include "window/digittests/digit_tests_count.h"
 #include "window/digittests/duplicates_page.h"
 
 #include "chart_window_fixture.h"
@@ -18,12 +22,19 @@
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace vorlind {
 namespace {
@@ -291,6 +302,93 @@ TEST_F(DigitTestsWindowTest, ABigTextIsCountedOffTheEventThread)
     EXPECT_EQ(page->chart()->bins()[12 - 10].count, 500'000);
     EXPECT_EQ(page->chart()->bins()[49 - 10].count, 500'000);
     EXPECT_EQ(window->duplicatesPage()->duplicates().numbers.size(), 2U);
+}
+
+TEST_F(DigitTestsWindowTest, ABinOfABigTextIsLookedForOffTheEventThread)
+{
+    DigitTestsWindow* window = openWithKey();
+    ASSERT_NE(window, nullptr);
+    go(QStringLiteral("12,345 49\n").repeated(500'000));
+    QTRY_VERIFY_WITH_TIMEOUT(window->hasCount() && !window->isCounting(), 30'000);
+    auto* finder = form.findChild<BinFinder*>();
+    ASSERT_NE(finder, nullptr);
+
+    window->tabs()->setCurrentWidget(window->page(DigitTest::FirstTwo));
+    BinChart* chart = window->page(DigitTest::FirstTwo)->chart();
+    QTest::mouseClick(chart, Qt::LeftButton, {}, chart->binRect(49 - 10).center());
+    EXPECT_TRUE(finder->isLooking());
+    QTRY_VERIFY_WITH_TIMEOUT(!finder->isLooking(), 30'000);
+    const QString ofAll = QStringLiteral(" of %1 with first two digits 49").arg(QLocale().toString(500'000));
+    EXPECT_EQ(text1()->selectedText(), "49");
+    EXPECT_EQ(text1()->selectionStart(), 7);
+    EXPECT_EQ(description(), "number 1" + ofAll);
+
+    // The numbers are kept: F3 steps on at once.
+    QTest::keyClick(&form, Qt::Key_F3);
+    EXPECT_FALSE(finder->isLooking());
+    EXPECT_EQ(text1()->selectionStart(), 17);
+    EXPECT_EQ(description(), "number 2" + ofAll);
+}
+
+TEST_F(DigitTestsWindowTest, CancellingTheCountLeavesTheWindowAsItWas)
+{
+    DigitTestsWindow* window = openWithKey();
+    ASSERT_NE(window, nullptr);
+    const QString big = QStringLiteral("12,345 49\n").repeated(500'000);
+    const auto cancel = [window] {
+        auto* progress = window->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        auto* button = progress->findChild<QPushButton*>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), "Cancel");
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isCounting(), 30'000);
+    };
+
+    // Nothing analysed before: nothing analysed after.
+    go(big);
+    ASSERT_TRUE(window->isCounting());
+    cancel();
+    EXPECT_FALSE(window->hasCount());
+    EXPECT_EQ(status(window), "Nothing analysed yet: press Go in the main window.");
+    EXPECT_FALSE(window->tabs()->isEnabled());
+
+    // The ledger's figures before: the ledger's figures after.
+    go(Ledger);
+    ASSERT_TRUE(window->hasCount());
+    go(big);
+    ASSERT_TRUE(window->isCounting());
+    cancel();
+    EXPECT_EQ(status(window), "Analysed: the whole text");
+    EXPECT_TRUE(window->tabs()->isEnabled());
+    EXPECT_EQ(window->page(DigitTest::Second)->fit().total, 8);
+    EXPECT_EQ(column(window->duplicatesPage()->table(), 0), QStringList{"49"});
+
+    // The next Go counts to the end.
+    go(big);
+    QTRY_VERIFY_WITH_TIMEOUT(window->hasCount() && !window->isCounting(), 30'000);
+    EXPECT_EQ(window->page(DigitTest::FirstTwo)->fit().total, 1'000'000);
+}
+
+TEST(DigitTestsCount, CancelStopsTheReadingAtThePieceItIsIn)
+{
+    // Two and a half pieces.
+    const std::u16string text = std::u16string(CountPieceUnits * 5 / 2 - 8, u' ') + u"12 49 12";
+    std::vector<int> progress;
+    const auto record = [&progress](int percent) { progress.push_back(percent); };
+    const std::optional<DigitTestsCount> whole = countDigitTests(text, nullptr, nullptr, record);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->duplicates.total, 3);
+    EXPECT_EQ(progress, (std::vector<int>{40, 80, 100}));
+
+    std::atomic<bool> cancelled{false};
+    progress.clear();
+    const std::optional<DigitTestsCount> stopped = countDigitTests(text, nullptr, &cancelled, [&](int percent) {
+        progress.push_back(percent);
+        cancelled = true; // Cancel pressed while the first piece was read
+    });
+    EXPECT_FALSE(stopped.has_value());
+    EXPECT_EQ(progress, std::vector<int>{40}); // the later pieces never read
 }
 
 TEST_F(DigitTestsWindowTest, TheTableIsSavedInTheUsersFormat)

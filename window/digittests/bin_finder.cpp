@@ -6,14 +6,23 @@
 #include "window/textbox/text_box.h"
 
 #include <QLocale>
+#include <QProgressDialog>
 #include <QStringView>
+#include <QThread>
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace vorlind {
 
 namespace {
+
+// Looked for on the event thread below this many code units (a few
+// milliseconds); above it, on a thread of its own.
+constexpr qsizetype BigText = 4 * 1024 * 1024;
+// A quick look shows no dialog at all.
+constexpr int ProgressDelayMs = 400;
 
 // Every number `lookIn` finds in the analysed text, in text order; each
 // range read as a text of its own.
@@ -54,19 +63,29 @@ BinFinder::BinFinder(QObject* parent, textbox::TextBox* textBox) : QObject(paren
 {
 }
 
+BinFinder::~BinFinder()
+{
+    if (looker_ != nullptr) {
+        looker_->wait();
+        delete looker_;
+    }
+}
+
 void BinFinder::setAnalysed(std::shared_ptr<const std::vector<TextRange>> ranges)
 {
     ranges_ = std::move(ranges);
     foundRevision_.reset();
+    ++generation_;
 }
 
-std::vector<NumberExtent> BinFinder::look(const QString& whole) const
+std::vector<NumberExtent> BinFinder::look(const QString& whole, const std::vector<TextRange>* ranges,
+                                          const Sought& sought)
 {
-    if (what_ == What::Bin)
-        return inAnalysed(utf16View(whole), ranges_.get(),
-                          [this](std::u16string_view part) { return numbersInBin(part, test_, bin_); });
-    return inAnalysed(utf16View(whole), ranges_.get(),
-                      [this](std::u16string_view part) { return occurrencesOf(part, written_); });
+    if (sought.what == What::Bin)
+        return inAnalysed(utf16View(whole), ranges,
+                          [&sought](std::u16string_view part) { return numbersInBin(part, sought.test, sought.bin); });
+    return inAnalysed(utf16View(whole), ranges,
+                      [&sought](std::u16string_view part) { return occurrencesOf(part, sought.written); });
 }
 
 void BinFinder::findBin(DigitTest test, int bin)
@@ -76,6 +95,7 @@ void BinFinder::findBin(DigitTest test, int bin)
     bin_ = bin;
     words_ = DigitTestWording::binWords(test, bin);
     foundRevision_.reset();
+    ++generation_;
     selectedRevision_.reset();
     step(Direction::Forward);
 }
@@ -86,26 +106,33 @@ void BinFinder::findNumber(const QString& written)
     written_ = written.toStdString();
     words_ = tr("written %1").arg(written);
     foundRevision_.reset();
+    ++generation_;
     selectedRevision_.reset();
     step(Direction::Forward);
 }
 
+// F3 and Shift+F3 wait while the first number is looked for.
 void BinFinder::findNext()
 {
-    if (isStepping())
+    if (isStepping() && !waitingStep_)
         step(Direction::Forward);
 }
 
 void BinFinder::findPrevious()
 {
-    if (isStepping())
+    if (isStepping() && !waitingStep_)
         step(Direction::Backward);
 }
 
 void BinFinder::step(Direction direction)
 {
     if (foundRevision_ != textBox_->revision()) {
-        found_ = look(textBox_->text());
+        const QString text = textBox_->text(); // shared, kept while the numbers are read in place
+        if (text.size() >= BigText) {
+            startLooking(text, direction);
+            return;
+        }
+        found_ = look(text, ranges_.get(), {what_, test_, bin_, written_});
         foundRevision_ = textBox_->revision();
     }
     if (found_.empty()) {
@@ -146,6 +173,48 @@ void BinFinder::step(Direction direction)
     if (wrapped && steppingOn)
         where += direction == Direction::Forward ? tr(", wrapped to the top") : tr(", wrapped to the bottom");
     Q_EMIT stepped(where, true);
+}
+
+// The step waits for the numbers, looked for on a thread of their own; a look
+// already under way ends first, and the step then looks again if what is
+// sought or the text changed meanwhile. The thread holds the text shared: an
+// edit meanwhile makes the box a copy of its own and leaves this one as it
+// was read.
+void BinFinder::startLooking(const QString& text, Direction direction)
+{
+    waitingStep_ = direction;
+    if (looker_ != nullptr)
+        return;
+    lookedGeneration_ = generation_;
+    lookedRevision_ = textBox_->revision();
+    progress_ = new QProgressDialog(tr("Finding the numbers..."), QString(), 0, 0, textBox_->window());
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setMinimumDuration(ProgressDelayMs);
+    looker_ = QThread::create([this, text, ranges = ranges_, sought = Sought{what_, test_, bin_, written_}] {
+        lookedFound_ = look(text, ranges.get(), sought);
+    });
+    connect(looker_, &QThread::finished, this, &BinFinder::looked, Qt::QueuedConnection);
+    looker_->start();
+}
+
+void BinFinder::looked()
+{
+    looker_->wait();
+    delete looker_;
+    looker_ = nullptr;
+    if (progress_ != nullptr) {
+        progress_->reset(); // stops its timer, which would show it after the look
+        progress_->hide();
+        progress_->deleteLater();
+        progress_ = nullptr;
+    }
+    if (lookedGeneration_ == generation_ && lookedRevision_ == textBox_->revision()) {
+        found_ = std::move(lookedFound_);
+        foundRevision_ = lookedRevision_;
+    }
+    lookedFound_ = {};
+    if (const std::optional<Direction> direction = std::exchange(waitingStep_, std::nullopt))
+        step(*direction);
 }
 
 QString BinFinder::numbersOfBin(DigitTest test, int bin) const

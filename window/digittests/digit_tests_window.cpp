@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <string_view>
+#include <utility>
 
 namespace vorlind {
 
@@ -103,8 +104,11 @@ DigitTestsWindow::DigitTestsWindow(QWidget* owner, TextReader readText)
 
 DigitTestsWindow::~DigitTestsWindow()
 {
-    if (counter_ != nullptr)
+    if (counter_ != nullptr) {
+        cancelRequested_ = true; // stops within a piece
         counter_->wait();
+        delete counter_;
+    }
 }
 
 void DigitTestsWindow::retranslate()
@@ -113,12 +117,12 @@ void DigitTestsWindow::retranslate()
     for (std::size_t i = 0; i < Tests.size(); ++i)
         tabs_->setTabText(static_cast<int>(i), DigitTestWording::tabTitle(Tests[i]));
     tabs_->setTabText(static_cast<int>(Tests.size()), tr("&Duplicated Numbers"));
-    if (!analysed_)
+    if (!analysed_.any)
         status_->setText(tr("Nothing analysed yet: press Go in the main window."));
-    else if (description_.isEmpty())
+    else if (analysed_.description.isEmpty())
         status_->setText(tr("Analysed: the whole text"));
     else
-        status_->setText(tr("Analysed: %1").arg(description_));
+        status_->setText(tr("Analysed: %1").arg(analysed_.description));
     tabs_->setEnabled(count_.has_value());
 }
 
@@ -144,9 +148,7 @@ DigitTestPage* DigitTestsWindow::currentPage() const
 
 void DigitTestsWindow::setAnalysed(std::shared_ptr<const std::vector<TextRange>> ranges, const QString& description)
 {
-    ranges_ = std::move(ranges);
-    description_ = description;
-    analysed_ = true;
+    analysed_ = {std::move(ranges), description, true};
     stale_ = true;
     retranslate(); // says what is analysed while it is counted
     if (isVisible())
@@ -176,26 +178,42 @@ void DigitTestsWindow::hideEvent(QHideEvent* event)
 // One pass over what was analysed; a big text on a thread of its own while
 // the window goes on drawing itself, with a progress dialog past 0.4 s. The
 // thread holds the text shared: an edit meanwhile makes the box a copy of its
-// own and leaves this one as it was read.
+// own and leaves this one as it was read. Cancel stops the thread within a
+// few megabytes and leaves the window as it was before.
 void DigitTestsWindow::count()
 {
     if (counter_ != nullptr)
         return; // counted again when this count ends, since it is stale
     stale_ = false;
     QString text = readText_();
-    std::shared_ptr<const std::vector<TextRange>> ranges = ranges_;
+    counting_ = analysed_;
     if (text.size() < BigText) {
-        showCount(countDigitTests(utf16View(text), ranges.get()));
+        shown_ = counting_;
+        showCount(*countDigitTests(utf16View(text), counting_.ranges.get()));
         return;
     }
-    progress_ = new QProgressDialog(tr("Counting the digit tests..."), QString(), 0, 0, this);
+    cancelRequested_ = false;
+    progress_ = new QProgressDialog(tr("Counting the digit tests..."), tr("Cancel"), 0, 100, this);
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setMinimumDuration(400);
-    counter_ = QThread::create([this, text = std::move(text), ranges = std::move(ranges)] {
-        counted_ = countDigitTests(utf16View(text), ranges.get());
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    connect(progress_, &QProgressDialog::canceled, this, [this] { cancelRequested_ = true; });
+    progress_->setValue(0); // starts the wait before it shows
+    counter_ = QThread::create([this, text = std::move(text), ranges = counting_.ranges] {
+        counted_ = countDigitTests(utf16View(text), ranges.get(), &cancelRequested_, [this](int percent) {
+            QMetaObject::invokeMethod(
+                this, [this, percent] { showProgress(percent); }, Qt::QueuedConnection);
+        });
     });
     connect(counter_, &QThread::finished, this, &DigitTestsWindow::counted, Qt::QueuedConnection);
     counter_->start();
+}
+
+void DigitTestsWindow::showProgress(int percent)
+{
+    if (progress_ != nullptr && !cancelRequested_)
+        progress_->setValue(percent);
 }
 
 void DigitTestsWindow::counted()
@@ -203,9 +221,23 @@ void DigitTestsWindow::counted()
     counter_->wait();
     delete counter_;
     counter_ = nullptr;
-    delete progress_;
-    progress_ = nullptr;
-    showCount(std::move(counted_));
+    if (progress_ != nullptr) {
+        progress_->disconnect(this);
+        progress_->reset(); // stops its timer, which would show it after the count
+        progress_->hide();
+        progress_->deleteLater(); // this may run inside its own setValue()
+        progress_ = nullptr;
+    }
+    std::optional<DigitTestsCount> result = std::exchange(counted_, std::nullopt);
+    if (cancelRequested_ || !result) { // Cancel pressed after the last piece still cancels
+        // What the pages show, said as before; counted again at the next Go.
+        analysed_ = shown_;
+        stale_ = false;
+        retranslate();
+        return;
+    }
+    shown_ = counting_;
+    showCount(std::move(*result));
     if (stale_ && isVisible())
         count();
 }

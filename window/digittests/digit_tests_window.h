@@ -7,7 +7,8 @@
 //             ranges it analysed (none: the whole text)
 //   → count   countDigitTests (digit_tests_count.h): one pass, every test's
 //             tally and the duplicated numbers; on a thread of its own for a
-//             big text, with a progress dialog past 0.4 s
+//             big text, with a progress dialog past 0.4 s whose Cancel stops
+//             the thread and leaves the window as it was
 //   → figures binFit per test (analysis/digit_tests/bin_fit.h)
 //   → pages   a tab a test: DigitTestPage (chart, sortable table, verdict),
 //             and DuplicatesPage for the numbers written more than once
@@ -22,10 +23,12 @@
 #include "analysis/text_range.h"
 #include "window/digittests/digit_tests_count.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,6 +102,7 @@ private:
     void retranslate();
     void count();
     void counted();
+    void showProgress(int percent);
     void showCount(DigitTestsCount count);
     void testChosen();
     void addBinItems(QMenu* menu, DigitTestPage* page, int bin);
@@ -117,15 +121,23 @@ private:
     DuplicatesPage* duplicates_ = nullptr;
     Announcer* announcer_ = nullptr;
 
-    std::shared_ptr<const std::vector<TextRange>> ranges_;
-    QString description_;
-    bool analysed_ = false;
+    // What the main window analysed last, and what the pages show: a
+    // cancelled count goes back to the latter.
+    struct Analysed {
+        std::shared_ptr<const std::vector<TextRange>> ranges;
+        QString description;
+        bool any = false;
+    };
+    Analysed analysed_;
+    Analysed shown_;
+    Analysed counting_;
     bool stale_ = false; // analysed again since the last count
     std::optional<DigitTestsCount> count_;
     QThread* counter_ = nullptr;
-    QProgressDialog* progress_ = nullptr;
-    DigitTestsCount counted_; // written by the counting thread, read once it ends
-    QString folder_;          // where the last file was saved
+    QPointer<QProgressDialog> progress_;
+    std::atomic<bool> cancelRequested_{false};
+    std::optional<DigitTestsCount> counted_; // written by the counting thread, read once it ends
+    QString folder_;                         // where the last file was saved
 };
 
 } // namespace vorlind

@@ -448,6 +448,10 @@
 <context>
     <name>vorlind::BinFinder</name>
     <message>
+        <source>Finding the numbers...</source>
+        <translation>Die Zahlen werden gesucht...</translation>
+    </message>
+    <message>
         <source>written %1</source>
         <translation>geschrieben als %1</translation>
     </message>
@@ -814,6 +818,10 @@
 </context>
 <context>
     <name>vorlind::DigitTestsWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
     <message>
         <source>Digit Tests</source>
         <translation>Zifferntests</translation>

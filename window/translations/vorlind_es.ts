@@ -448,6 +448,10 @@
 <context>
     <name>vorlind::BinFinder</name>
     <message>
+        <source>Finding the numbers...</source>
+        <translation>Buscando los números...</translation>
+    </message>
+    <message>
         <source>written %1</source>
         <translation>escrito %1</translation>
     </message>
@@ -814,6 +818,10 @@
 </context>
 <context>
     <name>vorlind::DigitTestsWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
     <message>
         <source>Digit Tests</source>
         <translation>Pruebas de dígitos</translation>
