@@ -79,6 +79,18 @@ protected:
     }
 
     QString description() { return text1()->accessibleDescription(); }
+
+    // Cancel on the count's progress, as the user presses it.
+    static void cancelCount(DigitTestsWindow* window)
+    {
+        auto* progress = window->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        auto* button = progress->findChild<QPushButton*>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), "Cancel");
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isCounting(), 30'000);
+    }
 };
 
 TEST_F(DigitTestsWindowTest, BeforeAnyGoItSaysNothingIsAnalysedYet)
@@ -335,15 +347,7 @@ TEST_F(DigitTestsWindowTest, CancellingTheCountLeavesTheWindowAsItWas)
     DigitTestsWindow* window = openWithKey();
     ASSERT_NE(window, nullptr);
     const QString big = QStringLiteral("12,345 49\n").repeated(500'000);
-    const auto cancel = [window] {
-        auto* progress = window->findChild<QProgressDialog*>();
-        ASSERT_NE(progress, nullptr);
-        auto* button = progress->findChild<QPushButton*>();
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), "Cancel");
-        button->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isCounting(), 30'000);
-    };
+    const auto cancel = [window] { cancelCount(window); };
 
     // Nothing analysed before: nothing analysed after.
     go(big);
@@ -368,6 +372,35 @@ TEST_F(DigitTestsWindowTest, CancellingTheCountLeavesTheWindowAsItWas)
     go(big);
     QTRY_VERIFY_WITH_TIMEOUT(window->hasCount() && !window->isCounting(), 30'000);
     EXPECT_EQ(window->page(DigitTest::FirstTwo)->fit().total, 1'000'000);
+}
+
+// After a cancelled count the window shows the figures it showed before, and
+// a bin chosen there is looked for in what those figures are of: here a
+// column, not the whole text of the Go that was cancelled.
+TEST_F(DigitTestsWindowTest, ABinAfterACancelledCountIsLookedForInWhatIsShown)
+{
+    DigitTestsWindow* window = openWithKey();
+    ASSERT_NE(window, nullptr);
+    // A 49 in the first column before the second column's first 49.
+    setText(*text1(), QStringLiteral("49\tAmount\n") + QStringLiteral("1\t49\n").repeated(1'000'000));
+    text1()->setSelection(5, 5); // in "Amount"
+    QTest::keyClick(text1(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(text1(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(window->hasCount() && !window->isCounting(), 30'000);
+    goButtonOf(form)->click();
+    ASSERT_TRUE(window->isCounting());
+    cancelCount(window);
+    EXPECT_TRUE(status(window).startsWith("Analysed: column 2")) << status(window).toStdString();
+
+    text1()->setSelection(0, 0); // looked for from the text's start
+    window->tabs()->setCurrentWidget(window->page(DigitTest::FirstTwo));
+    BinChart* chart = window->page(DigitTest::FirstTwo)->chart();
+    QTest::mouseClick(chart, Qt::LeftButton, {}, chart->binRect(49 - 10).center());
+    auto* finder = form.findChild<BinFinder*>();
+    ASSERT_NE(finder, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!finder->isLooking(), 30'000);
+    EXPECT_EQ(text1()->selectionStart(), 12); // the column's first 49, not the first line's
+    EXPECT_EQ(text1()->selectedText(), "49");
 }
 
 TEST(DigitTestsCount, CancelStopsTheReadingAtThePieceItIsIn)

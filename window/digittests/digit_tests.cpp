@@ -22,6 +22,9 @@ DigitTests::DigitTests(QWidget* mainWindow, textbox::TextBox* textBox) : QObject
     openAction_->setShortcutContext(Qt::WindowShortcut);
     connect(openAction_, &QAction::triggered, window_, &DigitTestsWindow::open);
 
+    // A bin is looked for in what the figures shown are of: after a
+    // cancelled count that is the part counted before, not the latest Go's.
+    connect(window_, &DigitTestsWindow::shownPartChanged, finder_, &BinFinder::setAnalysed);
     connect(window_, &DigitTestsWindow::binActivated, this, [this](DigitTest test, int bin) {
         bringUpMainWindow();
         finder_->findBin(test, bin);

@@ -189,6 +189,7 @@ void DigitTestsWindow::count()
     counting_ = analysed_;
     if (text.size() < BigText) {
         shown_ = counting_;
+        emit shownPartChanged(shown_.ranges);
         showCount(*countDigitTests(utf16View(text), counting_.ranges.get()));
         return;
     }
@@ -232,11 +233,13 @@ void DigitTestsWindow::counted()
     if (cancelRequested_ || !result) { // Cancel pressed after the last piece still cancels
         // What the pages show, said as before; counted again at the next Go.
         analysed_ = shown_;
+        emit shownPartChanged(shown_.ranges);
         stale_ = false;
         retranslate();
         return;
     }
     shown_ = counting_;
+    emit shownPartChanged(shown_.ranges);
     showCount(std::move(*result));
     if (stale_ && isVisible())
         count();

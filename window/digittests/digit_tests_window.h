@@ -92,6 +92,10 @@ Q_SIGNALS:
     void numberActivated(const QString& written);
     void copyNumbersRequested(vorlind::DigitTest test, int bin);
     void copyOccurrencesRequested(const QString& written);
+    // What the figures shown are of, after a count ends or is cancelled (the
+    // figures then stay as they were): the ranges analysed, none for the
+    // whole text.
+    void shownPartChanged(std::shared_ptr<const std::vector<vorlind::TextRange>> ranges);
 
 protected:
     void showEvent(QShowEvent* event) override;
