@@ -22,11 +22,11 @@
 
 #if defined(__x86_64__)
 
+#include "analysis/cpu_features.h"
 #include "analysis/scan/avx512_blocks.h"
 #include "analysis/scan/block_scan.h"
 #include "analysis/scan/kernel_target.h"
 
-#include <cpuid.h>
 #include <immintrin.h>
 
 #include <algorithm>
@@ -313,29 +313,9 @@ VORLIND_TARGET_END
 
 namespace vorlind::detail {
 
-namespace {
-
-// LZCNT is bit 5 of ECX in the extended features (leaf 0x80000001); not
-// every compiler's __builtin_cpu_supports knows its name.
-bool hasLzcnt() noexcept
-{
-    unsigned eax = 0;
-    unsigned ebx = 0;
-    unsigned ecx = 0;
-    unsigned edx = 0;
-    return __get_cpuid(0x80000001U, &eax, &ebx, &ecx, &edx) != 0 && (ecx & (1U << 5)) != 0;
-}
-
-} // namespace
-
 bool digitsAvx512RunsHere() noexcept
 {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vbmi") &&
-        __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512vpopcntdq") &&
-        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
-        hasLzcnt();
+    return cpuRunsAvx512Passes();
 }
 
 DigitsPasses avx512DigitsPasses() noexcept

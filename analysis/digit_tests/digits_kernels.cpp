@@ -3,7 +3,7 @@
 #include <array>
 
 #if defined(__x86_64__)
-#include <cpuid.h>
+#include "analysis/cpu_features.h"
 #endif
 
 namespace vorlind::detail {
@@ -22,22 +22,11 @@ bool hasSse2() noexcept
     return __builtin_cpu_supports("sse2");
 }
 
-// LZCNT is bit 5 of ECX in the extended features (leaf 0x80000001); not
-// every compiler's __builtin_cpu_supports knows its name.
-bool hasLzcnt() noexcept
-{
-    unsigned eax = 0;
-    unsigned ebx = 0;
-    unsigned ecx = 0;
-    unsigned edx = 0;
-    return __get_cpuid(0x80000001U, &eax, &ebx, &ecx, &edx) != 0 && (ecx & (1U << 5)) != 0;
-}
-
 bool hasAvx2() noexcept
 {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-        __builtin_cpu_supports("popcnt") && hasLzcnt();
+        __builtin_cpu_supports("popcnt") && cpuHasLzcnt();
 }
 #endif
 
